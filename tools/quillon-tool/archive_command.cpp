@@ -1,0 +1,3 @@
+#include "commands.h"
+
+int RunArchiveCommand(const Arguments&) { return UsageError("archive: not built into this version"); }
