@@ -66,4 +66,9 @@ AppState RunStartup(StartupEnvironment& env, const platform::Clock& clock) {
   return state;
 }
 
+AppState& CurrentAppState() {
+  static AppState state;
+  return state;
+}
+
 }  // namespace shell

@@ -1,0 +1,130 @@
+#include "platform/qt_ui.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QScreen>
+#include <QStyle>
+#include <QUrl>
+
+namespace platform {
+namespace {
+
+QMessageBox::Icon ToQtIcon(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Information:
+      return QMessageBox::Information;
+    case MessageIcon::Warning:
+      return QMessageBox::Warning;
+    case MessageIcon::Error:
+      return QMessageBox::Critical;
+    case MessageIcon::Question:
+      return QMessageBox::Question;
+    case MessageIcon::None:
+      break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons ToQtButtons(MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::OkCancel:
+      return QMessageBox::Ok | QMessageBox::Cancel;
+    case MessageButtons::YesNo:
+      return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::YesNoCancel:
+      return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MessageButtons::Ok:
+      break;
+  }
+  return QMessageBox::Ok;
+}
+
+MessageResult FromQtButton(int button) {
+  switch (button) {
+    case QMessageBox::Yes:
+      return MessageResult::Yes;
+    case QMessageBox::No:
+      return MessageResult::No;
+    case QMessageBox::Cancel:
+      return MessageResult::Cancel;
+    default:
+      return MessageResult::Ok;
+  }
+}
+
+std::optional<QString> NonEmpty(const QString& text) {
+  if (text.isEmpty()) return std::nullopt;
+  return text;
+}
+
+}  // namespace
+
+MessageResult QtUi::ShowMessage(QWidget* parent, const QString& title, const QString& text, MessageIcon icon,
+                                MessageButtons buttons) {
+  QMessageBox box(ToQtIcon(icon), title, text, ToQtButtons(buttons), parent);
+  return FromQtButton(box.exec());
+}
+
+std::optional<QString> QtUi::GetOpenFileName(QWidget* parent, const QString& caption, const QString& directory,
+                                             const QString& filter) {
+  return NonEmpty(QFileDialog::getOpenFileName(parent, caption, directory, filter));
+}
+
+std::optional<QString> QtUi::GetSaveFileName(QWidget* parent, const QString& caption, const QString& directory,
+                                             const QString& filter) {
+  return NonEmpty(QFileDialog::getSaveFileName(parent, caption, directory, filter));
+}
+
+std::optional<QFont> QtUi::GetFont(QWidget* parent, const QFont& initial) {
+  bool accepted = false;
+  const QFont font = QFontDialog::getFont(&accepted, initial, parent);
+  if (!accepted) return std::nullopt;
+  return font;
+}
+
+std::optional<QString> QtUi::GetText(QWidget* parent, const QString& title, const QString& label,
+                                     const QString& initial) {
+  bool accepted = false;
+  const QString text = QInputDialog::getText(parent, title, label, QLineEdit::Normal, initial, &accepted);
+  if (!accepted) return std::nullopt;
+  return text;
+}
+
+int QtUi::RunModal(QDialog& dialog) { return dialog.exec(); }
+
+void QtUi::SetClipboardText(const QString& text) { QApplication::clipboard()->setText(ToControlText(text)); }
+
+QString QtUi::ClipboardText() { return ToControlText(QApplication::clipboard()->text()); }
+
+bool QtUi::StartProgram(const QString& program, const QString& argument) {
+  return QProcess::startDetached(program, argument.isEmpty() ? QStringList() : QStringList{argument});
+}
+
+bool QtUi::OpenDocument(const QString& pathOrAddress) {
+  return QDesktopServices::openUrl(QUrl::fromUserInput(pathOrAddress, QString(), QUrl::AssumeLocalFile));
+}
+
+ScreenMetrics QtUi::Screen() {
+  ScreenMetrics metrics;
+  if (const QScreen* screen = QApplication::primaryScreen()) {
+    metrics.logicalDpiX = qRound(screen->logicalDotsPerInchX());
+    metrics.size = screen->size();
+  }
+  const QStyle* style = QApplication::style();
+  metrics.borderWidth = metrics.borderHeight = 1;
+  metrics.captionHeight = style->pixelMetric(QStyle::PM_TitleBarHeight);
+  return metrics;
+}
+
+void QtUi::RunMacro(HelpParent parent, const std::string& helpFile, const std::string& macro) {
+  if (helpViewer_ != nullptr) helpViewer_->RunMacro(parent, helpFile, macro);
+}
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+// The real window system behind the Ui seam.
+#pragma once
+
+#include "platform/ui.h"
+
+namespace platform {
+
+class QtUi final : public Ui {
+ public:
+  MessageResult ShowMessage(QWidget* parent, const QString& title, const QString& text, MessageIcon icon,
+                            MessageButtons buttons) override;
+  std::optional<QString> GetOpenFileName(QWidget* parent, const QString& caption, const QString& directory,
+                                         const QString& filter) override;
+  std::optional<QString> GetSaveFileName(QWidget* parent, const QString& caption, const QString& directory,
+                                         const QString& filter) override;
+  std::optional<QFont> GetFont(QWidget* parent, const QFont& initial) override;
+  std::optional<QString> GetText(QWidget* parent, const QString& title, const QString& label,
+                                 const QString& initial) override;
+  int RunModal(QDialog& dialog) override;
+  void SetClipboardText(const QString& text) override;
+  QString ClipboardText() override;
+  bool StartProgram(const QString& program, const QString& argument) override;
+  bool OpenDocument(const QString& pathOrAddress) override;
+  ScreenMetrics Screen() override;
+  const Clock& TheClock() override { return clock_; }
+
+  // The help window that shows help macros; set once the program has one.
+  void SetHelpViewer(HelpViewer* viewer) { helpViewer_ = viewer; }
+  void RunMacro(HelpParent parent, const std::string& helpFile, const std::string& macro) override;
+
+ private:
+  SystemClock clock_;
+  HelpViewer* helpViewer_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,102 @@
+// A Ui for window tests: answers come from scripts, and every box, help call
+// and launch is recorded.
+#pragma once
+
+#include <QDialog>
+#include <QFont>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ui.h"
+#include "support/fixed_clock.h"
+
+namespace testing_support {
+
+struct ShownMessage {
+  QString title;
+  QString text;
+  platform::MessageIcon icon;
+  platform::MessageButtons buttons;
+};
+
+struct HelpCall {
+  platform::HelpParent parent;
+  std::string file;
+  std::string macro;
+};
+
+class ScriptedUi final : public platform::Ui {
+ public:
+  ScriptedUi() { previous_ = platform::SetUi(this); }
+  ~ScriptedUi() override { platform::SetUi(previous_); }
+
+  platform::MessageResult ShowMessage(QWidget*, const QString& title, const QString& text,
+                                      platform::MessageIcon icon, platform::MessageButtons buttons) override {
+    messages.push_back({title, text, icon, buttons});
+    return Next(messageAnswers, platform::MessageResult::Ok);
+  }
+  std::optional<QString> GetOpenFileName(QWidget*, const QString&, const QString&, const QString&) override {
+    return Next(openFileAnswers, std::optional<QString>());
+  }
+  std::optional<QString> GetSaveFileName(QWidget*, const QString&, const QString&, const QString&) override {
+    return Next(saveFileAnswers, std::optional<QString>());
+  }
+  std::optional<QFont> GetFont(QWidget*, const QFont&) override { return Next(fontAnswers, std::optional<QFont>()); }
+  std::optional<QString> GetText(QWidget*, const QString& title, const QString& label, const QString&) override {
+    textPrompts.push_back(title + "|" + label);
+    return Next(textAnswers, std::optional<QString>());
+  }
+  // Each modal dialog is handed to the next script, which acts on it and
+  // returns the dialog's result; with no script left the dialog is rejected.
+  int RunModal(QDialog& dialog) override {
+    modalDialogs.push_back(dialog.objectName());
+    if (modalScripts.empty()) return QDialog::Rejected;
+    auto script = std::move(modalScripts.front());
+    modalScripts.pop_front();
+    return script(dialog);
+  }
+  void SetClipboardText(const QString& text) override { clipboard = platform::ToControlText(text); }
+  QString ClipboardText() override { return clipboard; }
+  bool StartProgram(const QString& program, const QString& argument) override {
+    launches.push_back(program + " " + argument);
+    return true;
+  }
+  bool OpenDocument(const QString& pathOrAddress) override {
+    launches.push_back("open " + pathOrAddress);
+    return true;
+  }
+  platform::ScreenMetrics Screen() override { return screen; }
+  const platform::Clock& TheClock() override { return clock; }
+  void RunMacro(platform::HelpParent parent, const std::string& helpFile, const std::string& macro) override {
+    helpCalls.push_back({parent, helpFile, macro});
+  }
+
+  std::deque<platform::MessageResult> messageAnswers;
+  std::deque<std::optional<QString>> openFileAnswers, saveFileAnswers, textAnswers;
+  std::deque<std::optional<QFont>> fontAnswers;
+  std::deque<std::function<int(QDialog&)>> modalScripts;
+
+  std::vector<ShownMessage> messages;
+  std::vector<QString> textPrompts;
+  std::vector<QString> modalDialogs;
+  std::vector<HelpCall> helpCalls;
+  std::vector<QString> launches;
+  QString clipboard;
+  platform::ScreenMetrics screen;
+  FixedClock clock;
+
+ private:
+  template <typename T>
+  static T Next(std::deque<T>& answers, T fallback) {
+    if (answers.empty()) return fallback;
+    T answer = std::move(answers.front());
+    answers.pop_front();
+    return answer;
+  }
+
+  platform::Ui* previous_ = nullptr;
+};
+
+}  // namespace testing_support
