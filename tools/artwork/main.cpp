@@ -17,7 +17,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "artwork: %s is not the repository's top directory\n", argv[1]);
     return 2;
   }
-  // Fonts need a GUI application object; no window is ever shown.
+  // Fonts need a GUI application object; no window is ever shown, so no
+  // display is needed either.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication application(argc, argv);
   try {
     artwork::Output output(repository);

@@ -25,9 +25,12 @@ build:
     apt-get install fonts-noto-cjk
     cmake -S . -B build-art -G Ninja -DQUILLON_ARTWORK=ON
     ninja -C build-art artwork
-    QT_QPA_PLATFORM=offscreen build-art/bin/artwork .
+    build-art/bin/artwork .
 
-The argument is the repository's top directory; every file below is rewritten.
+The argument is the repository's top directory; every file below is rewritten,
+and the same fonts give the same bytes. Look at the results before committing
+them; `tests/archive/pictures_test.cpp` then checks every file's size, depth and
+key colour and that each figure matches its name.
 
 ## Formats and key colours
 
@@ -46,8 +49,11 @@ that take the colour of the window behind the picture:
 Soft edges are blended against a light window grey (236, 236, 236).
 
 The data archive `quillon.bin` is built from `archive/` by `archive.cmake`
-with the `zip` tool (members t0..t7, 1g..64g, splash, in that order, with a
-fixed time stamp so the archive is the same on every build).
+(target `quillon_data`, part of every build) into `bin/` of the build
+directory, beside the programs, with the `zip` tool: members t0..t7, 1g..64g,
+splash, in that order, deflated, with a fixed time stamp and mode so the
+archive is the same on every build. The companion's `IDB_*.bmp` are packed into
+its program by the companion's own build step.
 
 ## Files
 
