@@ -14,6 +14,8 @@
 namespace artwork {
 namespace {
 
+constexpr double kPi = 3.14159265358979323846;
+
 const QColor kInk(25, 25, 35);
 const QColor kFaded(165, 165, 170);
 const QColor kRed(200, 40, 30);
@@ -113,7 +115,7 @@ QImage ChartsGlyph() {
   const QPointF centre(20, 20);
   QPolygonF octagon;
   for (int k = 0; k < 8; ++k) {
-    const double angle = (22.5 + 45.0 * k) * M_PI / 180.0;
+    const double angle = (22.5 + 45.0 * k) * kPi / 180.0;
     octagon << centre + QPointF(15.5 * std::cos(angle), 15.5 * std::sin(angle));
   }
   p.setPen(QPen(kNavy, 1));
@@ -156,7 +158,7 @@ QImage SeventhLineGlyph() {
 QPainterPath Gear(QPointF centre, double outer, double inner, int teeth) {
   QPainterPath gear;
   for (int k = 0; k < teeth * 4; ++k) {
-    const double angle = 2 * M_PI * k / (teeth * 4);
+    const double angle = 2 * kPi * k / (teeth * 4);
     const double radius = (k % 4 < 2) ? outer : inner;
     const QPointF point = centre + QPointF(radius * std::cos(angle), radius * std::sin(angle));
     if (k == 0) gear.moveTo(point); else gear.lineTo(point);

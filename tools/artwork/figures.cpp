@@ -1,5 +1,7 @@
 #include "figures.h"
 
+#include <algorithm>
+
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QRadialGradient>
