@@ -12,7 +12,7 @@
 namespace artwork {
 namespace {
 
-// Draws in a 20 x 20 design grid scaled onto `box`.
+// Draws in a 20 x 20 grid scaled onto `box`.
 class EmblemGrid {
  public:
   EmblemGrid(QPainter& painter, const QRectF& box) : painter_(painter) {
