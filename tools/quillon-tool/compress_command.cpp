@@ -1,4 +1,70 @@
-#include "commands.h"
+// quillon-tool compress / expand: writes and reads compressed resource items.
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <vector>
 
-int RunCompressCommand(const Arguments&) { return UsageError("compress: not built into this version"); }
-int RunExpandCommand(const Arguments&) { return UsageError("expand: not built into this version"); }
+#include "commands.h"
+#include "cookie/res_compress.h"
+
+namespace {
+
+using cookie::CompressionMethod;
+
+std::optional<CompressionMethod> ParseMethod(const std::string& text) {
+  if (text == "non") return CompressionMethod::Non;
+  if (text == "rle") return CompressionMethod::Rle;
+  if (text == "lzh") return CompressionMethod::Lzh;
+  return std::nullopt;
+}
+
+std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(out.flush());
+}
+
+int Fail(const std::string& message) {
+  std::cerr << message << "\n";
+  return 1;
+}
+
+}  // namespace
+
+int RunCompressCommand(const Arguments& args) {
+  if (args.size() != 4 || args[0] != "--method") return UsageError("compress needs --method non|rle|lzh IN OUT");
+  const auto method = ParseMethod(args[1]);
+  if (!method) return UsageError("unknown method '" + args[1] + "' (non, rle or lzh)");
+  const auto data = ReadFile(args[2]);
+  if (!data) return Fail("Cannot read " + args[2]);
+  try {
+    if (!WriteFile(args[3], cookie::MakeContainer(*method, *data))) return Fail("Cannot create file " + args[3]);
+  } catch (const std::exception& error) {
+    return Fail(error.what());
+  }
+  return 0;
+}
+
+int RunExpandCommand(const Arguments& args) {
+  if (args.size() != 2) return UsageError("expand needs IN OUT");
+  const auto item = ReadFile(args[0]);
+  if (!item) return Fail("Cannot read " + args[0]);
+  cookie::SpanSource source(*item);
+  cookie::MemoryStream expanded;
+  try {
+    cookie::TResCompress().Expand(expanded, source);
+  } catch (const std::exception& error) {
+    return Fail(error.what());
+  }
+  if (!WriteFile(args[1], expanded.Bytes())) return Fail("Cannot create file " + args[1]);
+  return 0;
+}

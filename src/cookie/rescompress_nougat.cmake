@@ -1,0 +1,16 @@
+# The companion program's compressed pictures and interpretation texts, taken
+# from whatever source files exist under resources/nougat/.
+set(nougat_resource_dir ${PROJECT_SOURCE_DIR}/resources/nougat)
+file(GLOB nougat_bitmaps CONFIGURE_DEPENDS ${nougat_resource_dir}/bitmaps/IDB_*.bmp)
+file(GLOB nougat_texts CONFIGURE_DEPENDS ${nougat_resource_dir}/interpretations.txt)
+set(nougat_items "")
+foreach(bitmap ${nougat_bitmaps})
+  get_filename_component(name ${bitmap} NAME_WE)
+  if(name MATCHES "^IDB_[0-9]+$")
+    list(APPEND nougat_items CMPBMP ${name} ${bitmap})
+  endif()
+endforeach()
+foreach(text ${nougat_texts})
+  list(APPEND nougat_items CMPRCD 999 ${text})
+endforeach()
+add_compressed_resources(nougat_resources NougatResources ${nougat_items})
