@@ -1,0 +1,7 @@
+quillon_add_test(help_macro_tests SOURCES help_macro_test.cpp LIBS help_macro)
+
+if(QUILLON_WITH_QT)
+  find_program(QUILLON_ZIP zip)
+  quillon_add_test(help_viewer_tests SOURCES help_viewer_test.cpp LIBS help_viewer Qt6::Test QT)
+  target_compile_definitions(help_viewer_tests PRIVATE QUILLON_ZIP_PROGRAM="${QUILLON_ZIP}")
+endif()
