@@ -1,8 +1,29 @@
-// quillon program entry. The launcher and reading window are not part of
-// this build yet; say so plainly instead of opening an empty window.
-#include <cstdio>
+// quillon: the launcher and the reading window, taking turns on screen.
+#include <QIcon>
 
-int main() {
-  std::fprintf(stderr, "quillon: the launcher window is not built into this version yet.\n");
-  return 1;
+#include "platform/application.h"
+#include "platform/qt_ui.h"
+#include "reading/ching.h"
+#include "shell/menu.h"
+#include "shell/qt_startup.h"
+#include "shell/startup.h"
+#include "widgets/glyphs.h"
+
+int main(int argc, char** argv) {
+  platform::Application app(argc, argv);
+  app.setApplicationName("quillon");
+  app.setApplicationDisplayName("The I Ching");
+  platform::QtUi ui;
+  platform::SetUi(&ui);
+  app.setWindowIcon(QIcon(widgets::Glyph("quillon")));
+
+  shell::QtStartupEnvironment environment;
+  shell::CurrentAppState() = shell::RunStartup(environment, ui.TheClock());
+
+  shell::TMenuform launcher;
+  reading::TChingform readingWindow;
+  launcher.SetReadingWindow(&readingWindow);
+  readingWindow.SetLauncher(&launcher);
+  launcher.show();
+  return app.exec();
 }

@@ -7,6 +7,10 @@ namespace platform {
 
 class QtUi final : public Ui {
  public:
+  QtUi() = default;
+  // A clock other than the system's, for reproducible casts.
+  explicit QtUi(const Clock& clock) : clockOverride_(&clock) {}
+
   MessageResult ShowMessage(QWidget* parent, const QString& title, const QString& text, MessageIcon icon,
                             MessageButtons buttons) override;
   std::optional<QString> GetOpenFileName(QWidget* parent, const QString& caption, const QString& directory,
@@ -22,7 +26,7 @@ class QtUi final : public Ui {
   bool StartProgram(const QString& program, const QString& argument) override;
   bool OpenDocument(const QString& pathOrAddress) override;
   ScreenMetrics Screen() override;
-  const Clock& TheClock() override { return clock_; }
+  const Clock& TheClock() override { return clockOverride_ != nullptr ? *clockOverride_ : clock_; }
 
   // The help window that shows help macros; set once the program has one.
   void SetHelpViewer(HelpViewer* viewer) { helpViewer_ = viewer; }
@@ -30,6 +34,7 @@ class QtUi final : public Ui {
 
  private:
   SystemClock clock_;
+  const Clock* clockOverride_ = nullptr;
   HelpViewer* helpViewer_ = nullptr;
 };
 

@@ -1,0 +1,92 @@
+#include "shell/menu.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QToolButton>
+
+#include "platform/ui.h"
+#include "reading/ching.h"
+#include "shell/fabout.h"
+#include "shell/settings.h"
+#include "shell/startup.h"
+#include "widgets/glyphs.h"
+
+namespace shell {
+namespace {
+
+constexpr int kClientWidth = 128;
+constexpr int kClientHeight = 264;
+
+struct LauncherButton {
+  QToolButton* TMenuform::*member;
+  const char* name;
+  void (TMenuform::*handler)();
+};
+
+const LauncherButton kButtons[] = {
+    {&TMenuform::bChing, "bChing", &TMenuform::bChingClick},
+    {&TMenuform::bJournal, "bJournal", &TMenuform::bJournalClick},
+    {&TMenuform::bBooks, "bBooks", &TMenuform::bBooksClick},
+    {&TMenuform::bOptions, "bOptions", &TMenuform::bOptionsClick},
+    {&TMenuform::bAbout, "bAbout", &TMenuform::bAboutClick},
+    {&TMenuform::bQuit, "bQuit", &TMenuform::bQuitClick},
+};
+
+}  // namespace
+
+TMenuform::TMenuform(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint) {
+  setObjectName("Menuform");
+  setWindowTitle("Menu");
+  setFixedSize(kClientWidth, kClientHeight);
+  QFont font("Helv");
+  font.setPointSize(8);
+  font.setBold(true);
+  setFont(font);
+  int top = 0;
+  for (const LauncherButton& spec : kButtons) {
+    auto* button = new QToolButton(this);
+    button->setObjectName(spec.name);
+    button->setGeometry(0, top, 129, 43);
+    button->setIcon(widgets::GlyphIcon(QString("launcher-") + spec.name));
+    button->setIconSize({129, 43});
+    connect(button, &QToolButton::clicked, this, [this, handler = spec.handler] { (this->*handler)(); });
+    this->*spec.member = button;
+    top += 44;
+  }
+}
+
+void TMenuform::showEvent(QShowEvent* event) {
+  const WindowPosition position =
+      ReadWindowPosition(ProfileFile(CurrentAppState().paths.SettingsFile), PositionedWindow::Launcher);
+  move(position.left, position.top);
+  QWidget::showEvent(event);
+}
+
+void TMenuform::closeEvent(QCloseEvent* event) {
+  ProfileFile profile(CurrentAppState().paths.SettingsFile);
+  WriteWindowPosition(profile, PositionedWindow::Launcher, {x(), y()});
+  event->accept();
+  QCoreApplication::quit();
+}
+
+void TMenuform::bChingClick() {
+  if (readingWindow_ != nullptr) readingWindow_->show();
+}
+
+// The journal browser and the e-book shelf are separate windows still to come.
+void TMenuform::bJournalClick() {}
+
+void TMenuform::bBooksClick() {}
+
+void TMenuform::bOptionsClick() { emit OptionsRequested(); }
+
+void TMenuform::bAboutClick() {
+  TFormAbout about(this);
+  platform::CurrentUi().RunModal(about);
+}
+
+void TMenuform::bQuitClick() { close(); }
+
+}  // namespace shell

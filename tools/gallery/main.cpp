@@ -1,0 +1,70 @@
+// gallery: renders every window of quillon to PNG files, for review.
+//
+//   QT_QPA_PLATFORM=offscreen gallery OUTPUT_DIR
+//
+// Pictures are read from quillon.bin beside this program; settings go to a
+// scratch file in OUTPUT_DIR so the user's own are untouched.
+#include <QCoreApplication>
+#include <QDir>
+#include <QMenu>
+#include <QWidget>
+#include <cstdio>
+
+#include "platform/application.h"
+#include "platform/qt_ui.h"
+#include "reading/ching.h"
+#include "shell/fabout.h"
+#include "shell/menu.h"
+#include "shell/startup.h"
+
+namespace {
+
+bool Save(QWidget& window, const QDir& dir, const QString& name) {
+  window.ensurePolished();
+  const QString path = dir.filePath(name + ".png");
+  if (!window.grab().save(path)) {
+    std::fprintf(stderr, "gallery: cannot write %s\n", qPrintable(path));
+    return false;
+  }
+  std::printf("%s\n", qPrintable(path));
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  platform::Application app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: gallery OUTPUT_DIR\n");
+    return 2;
+  }
+  QDir out(QString::fromLocal8Bit(argv[1]));
+  if (!out.mkpath(".")) {
+    std::fprintf(stderr, "gallery: cannot create %s\n", argv[1]);
+    return 1;
+  }
+  // A fixed moment: the cast below is the same on every run.
+  class FixedClock final : public platform::Clock {
+   public:
+    platform::DateTime NowUtc() const override { return {2026, 12, 6, 10, 14, 32, 250}; }
+    platform::DateTime NowLocal() const override { return NowUtc(); }
+  } clock;
+  platform::QtUi ui(clock);
+  platform::SetUi(&ui);
+  shell::AppState& state = shell::CurrentAppState();
+  state.paths.ArchivePath = QDir(QCoreApplication::applicationDirPath()).filePath("quillon.bin").toStdString();
+  state.paths.SettingsFile = out.filePath("gallery.ini").toStdString();
+  QFile::remove(QString::fromStdString(state.paths.SettingsFile));
+
+  bool ok = true;
+  shell::TMenuform launcher;
+  ok &= Save(launcher, out, "launcher");
+  shell::TFormAbout about;
+  ok &= Save(about, out, "about");
+
+  reading::TChingform reading;
+  ok &= Save(reading, out, "reading-fresh");
+  reading.bbBothClick();
+  ok &= Save(reading, out, "reading-cast");
+  return ok ? 0 : 1;
+}
