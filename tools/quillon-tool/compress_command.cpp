@@ -33,6 +33,18 @@ bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) 
   return static_cast<bool>(out.flush());
 }
 
+// Expanded bytes go straight to the file: a header may claim up to 2 GB.
+class FileSink final : public cookie::ByteSink {
+ public:
+  explicit FileSink(std::ofstream& out) : out_(out) {}
+  void Write(const std::uint8_t* data, std::size_t count) override {
+    out_.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(count));
+  }
+
+ private:
+  std::ofstream& out_;
+};
+
 int Fail(const std::string& message) {
   std::cerr << message << "\n";
   return 1;
@@ -58,13 +70,15 @@ int RunExpandCommand(const Arguments& args) {
   if (args.size() != 2) return UsageError("expand needs IN OUT");
   const auto item = ReadFile(args[0]);
   if (!item) return Fail("Cannot read " + args[0]);
+  std::ofstream out(args[1], std::ios::binary | std::ios::trunc);
+  if (!out) return Fail("Cannot create file " + args[1]);
   cookie::SpanSource source(*item);
-  cookie::MemoryStream expanded;
+  FileSink sink(out);
   try {
-    cookie::TResCompress().Expand(expanded, source);
+    cookie::TResCompress().Expand(sink, source);
   } catch (const std::exception& error) {
     return Fail(error.what());
   }
-  if (!WriteFile(args[1], expanded.Bytes())) return Fail("Cannot create file " + args[1]);
+  if (!out.flush()) return Fail("Cannot write file " + args[1]);
   return 0;
 }
