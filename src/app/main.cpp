@@ -1,9 +1,11 @@
 // quillon: the launcher and the reading window, taking turns on screen.
+#include <QCoreApplication>
 #include <QIcon>
 
 #include "platform/application.h"
 #include "platform/qt_ui.h"
 #include "reading/ching.h"
+#include "shell/help_viewer.h"
 #include "shell/menu.h"
 #include "shell/qt_startup.h"
 #include "shell/startup.h"
@@ -15,6 +17,8 @@ int main(int argc, char** argv) {
   app.setApplicationDisplayName("The I Ching");
   platform::QtUi ui;
   platform::SetUi(&ui);
+  shell::QtHelpViewer help(shell::ArchiveHelpMemberLoader(), QCoreApplication::applicationDirPath());
+  ui.SetHelpViewer(&help);
   app.setWindowIcon(QIcon(widgets::Glyph("quillon")));
 
   shell::QtStartupEnvironment environment;

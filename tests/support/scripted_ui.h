@@ -90,10 +90,11 @@ class ScriptedUi final : public platform::Ui {
  private:
   template <typename T>
   static T Next(std::deque<T>& answers, T fallback) {
-    if (answers.empty()) return fallback;
-    T answer = std::move(answers.front());
-    answers.pop_front();
-    return answer;
+    if (!answers.empty()) {
+      fallback = std::move(answers.front());
+      answers.pop_front();
+    }
+    return fallback;
   }
 
   platform::Ui* previous_ = nullptr;

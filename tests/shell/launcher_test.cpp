@@ -1,0 +1,103 @@
+#include "shell/menu.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "reading/ching.h"
+#include "shell/fabout.h"
+#include "shell/settings.h"
+#include "shell/startup.h"
+#include "support/qt_app.h"
+#include "support/scripted_ui.h"
+#include "support/temp_dir.h"
+#include "widgets/label_effect.h"
+
+namespace shell {
+namespace {
+
+using testing_support::ScriptedUi;
+using testing_support::TempDir;
+
+class LauncherTest : public ::testing::Test {
+ protected:
+  LauncherTest() {
+    testing_support::EnsureApplication();
+    AppState& app = CurrentAppState();
+    app = AppState();
+    app.paths.SettingsFile = dir.File("quillon.ini");
+    app.paths.ArchivePath = std::string(QUILLON_BINARY_DIR) + "/bin/quillon.bin";
+  }
+  TempDir dir;
+  ScriptedUi ui;
+};
+
+TEST_F(LauncherTest, OpensAtItsStoredPlaceAndStoresItOnClose) {
+  {
+    TMenuform launcher;
+    launcher.show();
+    EXPECT_EQ(launcher.pos(), QPoint(10, 10));
+    EXPECT_EQ(launcher.windowTitle(), "Menu");
+    EXPECT_EQ(launcher.size(), QSize(128, 264));
+    launcher.move(300, 200);
+    QTest::mouseClick(launcher.bQuit, Qt::LeftButton);
+    EXPECT_FALSE(launcher.isVisible());
+  }
+  const ProfileFile profile(CurrentAppState().paths.SettingsFile);
+  EXPECT_EQ(profile.ReadInt(kWindowSection, "MenuLeft", 0), 300);
+  EXPECT_EQ(profile.ReadInt(kWindowSection, "MenuTop", 0), 200);
+  TMenuform next;
+  next.show();
+  EXPECT_EQ(next.pos(), QPoint(300, 200));
+}
+
+TEST_F(LauncherTest, HandsOverWithTheReadingWindow) {
+  TMenuform launcher;
+  reading::TChingform reading;
+  launcher.SetReadingWindow(&reading);
+  reading.SetLauncher(&launcher);
+  launcher.show();
+  launcher.move(400, 300);  // moved but not closed: the stored place still holds
+  QTest::mouseClick(launcher.bChing, Qt::LeftButton);
+  EXPECT_TRUE(reading.isVisible());
+  EXPECT_FALSE(launcher.isVisible());
+  reading.Journal->setPlainText("notes");
+  reading.close();
+  EXPECT_TRUE(launcher.isVisible());
+  EXPECT_EQ(launcher.pos(), QPoint(10, 10));
+  QTest::mouseClick(launcher.bChing, Qt::LeftButton);
+  EXPECT_EQ(reading.Journal->toPlainText(), "notes");
+}
+
+TEST_F(LauncherTest, AboutBoxShowsTheSplashPicture) {
+  TMenuform launcher;
+  QString shownTitle;
+  ui.modalScripts.push_back([&](QDialog& dialog) {
+    auto& about = static_cast<TFormAbout&>(dialog);
+    EXPECT_FALSE(about.Image1->pixmap().isNull());
+    EXPECT_EQ(about.Image1->geometry(), QRect(0, 0, 418, 313));
+    EXPECT_EQ(about.size(), QSize(418, 313));
+    EXPECT_EQ(about.LabelEffect1->Caption(), "I Ching");
+    EXPECT_EQ(about.Button1->text(), "&OK");
+    QTest::keyClick(&about, Qt::Key_Escape);
+    return about.result();
+  });
+  QTest::mouseClick(launcher.bAbout, Qt::LeftButton);
+  EXPECT_EQ(ui.modalDialogs, std::vector<QString>{"FormAbout"});
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(LauncherTest, AboutBoxWithoutArchiveReportsAndKeepsItsSize) {
+  CurrentAppState().paths.ArchivePath = dir.File("missing.bin");
+  TFormAbout about;
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_TRUE(ui.messages[0].text.startsWith("Cannot open file"));
+  EXPECT_EQ(about.size(), QSize(418, 313));
+}
+
+}  // namespace
+}  // namespace shell
