@@ -173,6 +173,10 @@ void QtHelpViewer::Jump(const HelpJump& jump, const std::string& currentFile) {
 }
 
 void QtHelpViewer::FollowLink(HelpWindow* from, const QUrl& link) {
+  if (link.toString().startsWith(QLatin1Char('#'))) {  // a place within the page shown
+    from->Browser()->scrollToAnchor(link.fragment());
+    return;
+  }
   const std::string fromName = NameOf(from);
   const HelpWindow::Page* page = from->CurrentPage();
   const std::string file = page != nullptr ? page->file : std::string();
