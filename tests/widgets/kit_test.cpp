@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QTest>
+#include <QToolButton>
+
+#include "widgets/ellipsis_edit.h"
+#include "widgets/multiline_checkbox.h"
+
+namespace {
+
+void EnsureApplication() {
+  static int argc = 1;
+  static char name[] = "widgets_kit_tests";
+  static char* argv[] = {name, nullptr};
+  static QApplication app(argc, argv);
+}
+
+class EllipsisEditTest : public ::testing::Test {
+ protected:
+  EllipsisEditTest() : edit((EnsureApplication(), nullptr)) {
+    edit.setGeometry(0, 0, 213, 21);
+    edit.show();
+    QObject::connect(&edit, &widgets::EllipsisEdit::ElipsisClick, [this] { ++clicks; });
+  }
+
+  widgets::EllipsisEdit edit;
+  int clicks = 0;
+};
+
+TEST_F(EllipsisEditTest, ButtonIsASquareInsideTheRightEndAndTheTextStopsBeforeIt) {
+  QToolButton* button = edit.EllipsisButton();
+  EXPECT_EQ(button->text(), "...");
+  EXPECT_EQ(button->width(), button->height());
+  EXPECT_LE(button->geometry().right(), edit.width() - 1);
+  EXPECT_GE(button->geometry().top(), 0);
+  EXPECT_LE(button->geometry().bottom(), edit.height() - 1);
+  EXPECT_GT(button->x(), edit.width() / 2);
+  EXPECT_EQ(edit.textMargins().right(), button->width());
+  EXPECT_EQ(button->cursor().shape(), Qt::ArrowCursor);
+
+  edit.resize(300, 25);
+  // The button follows the right end when the edit is resized.
+  EXPECT_GE(button->geometry().right(), edit.width() - 4);
+  EXPECT_EQ(button->width(), button->height());
+}
+
+TEST_F(EllipsisEditTest, ButtonIsEnabledExactlyWhenTheEditIsAndRaisesTheEllipsisEvent) {
+  QToolButton* button = edit.EllipsisButton();
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_EQ(clicks, 1);
+
+  edit.setEnabled(false);
+  EXPECT_FALSE(button->isEnabled());
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_EQ(clicks, 1);
+
+  edit.setEnabled(true);
+  EXPECT_TRUE(button->isEnabled());
+  // Typing into the edit is not a click on the button.
+  QTest::keyClicks(&edit, "abc");
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST(MultiLineCheckBoxTest, CaptionWrapsAndEveryPartOfTheBoxToggles) {
+  EnsureApplication();
+  widgets::MultiLineCheckBox box("Do not allow casts where primary and secondary hexagrams are the same");
+  box.setGeometry(0, 0, 205, 45);
+  box.show();
+
+  const int oneLine = QFontMetrics(box.font()).height();
+  EXPECT_GE(box.heightForWidth(205), 2 * oneLine);
+  EXPECT_LT(box.heightForWidth(2000), 2 * oneLine);
+
+  // The second line of the caption, far from the box itself.
+  QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(150, oneLine + oneLine / 2));
+  EXPECT_TRUE(box.isChecked());
+  QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_FALSE(box.isChecked());
+}
+
+TEST(MultiLineCheckBoxTest, WrappedCaptionIsDrawnOnSeveralLines) {
+  EnsureApplication();
+  widgets::MultiLineCheckBox box("Prompt for centering prior to any divination function");
+  box.setGeometry(0, 0, 205, 33);
+  const QImage image = box.grab().toImage();
+  const int oneLine = QFontMetrics(box.font()).height();
+  const QRgb background = image.pixel(image.width() - 1, image.height() - 1);
+  // Ink in the text column on the first and on the second line.
+  auto inkInRows = [&](int top, int bottom) {
+    for (int y = top; y < bottom && y < image.height(); ++y) {
+      for (int x = 24; x < image.width(); ++x) {
+        if (image.pixel(x, y) != background) return true;
+      }
+    }
+    return false;
+  };
+  EXPECT_TRUE(inkInRows(0, oneLine));
+  EXPECT_TRUE(inkInRows(oneLine, 2 * oneLine));
+}
+
+}  // namespace
