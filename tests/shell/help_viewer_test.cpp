@@ -49,7 +49,8 @@ class HelpViewerTest : public ::testing::Test {
              "gloss|Terms|320|240\n");
     WriteAll(dir.File("999.htm"),
              "<h1>Contents</h1><p>See the <a href=\"43001\">Li topic</a> or the "
-             "<a href=\"gloss:91993\">glossary</a> or a <a href=\"somewhere\">bad link</a>.</p>");
+             "<a href=\"gloss:91993\">glossary</a> or a <a href=\"somewhere\">bad link</a> or <a href=\"#end\">the end</a>.</p>"
+             "<p><a name=\"end\"></a>End.</p>");
     WriteAll(dir.File("43001.htm"), "<h1>Li</h1><p>The clinging fire.</p>");
     WriteAll(dir.File("91993.htm"), "<h1>Glossary</h1><p>Yin and yang.</p>");
     const std::string command = std::string(QUILLON_ZIP_PROGRAM) + " -j -q " + HelpFile() + " " + dir.File("windows.txt") +
@@ -158,6 +159,10 @@ TEST_F(HelpViewerTest, LinksJumpByContextNumberAndTheHistoryGoesBackAndForth) {
   ClickLink(main, "glossary");
   EXPECT_TRUE(Shown("gloss").contains("Yin and yang."));
   EXPECT_TRUE(Shown("main").contains("Contents"));
+
+  ClickLink(main, "the end");  // a place on the same page: no new page, no report
+  EXPECT_TRUE(Shown("main").contains("Contents"));
+  EXPECT_FALSE(back->isEnabled());
 
   ClickLink(main, "bad link");
   EXPECT_TRUE(Shown("main").contains("The link somewhere does not name a help topic."));
