@@ -118,6 +118,8 @@ TEST(NougatResourcesTest, PicturesAndTextsExpand) {
     for (std::size_t at = 0; (at = text.find("\r\n", at)) != std::string::npos; at += 2) ++lines;
     EXPECT_EQ(lines, 65);  // 64 paragraphs and an empty line
     EXPECT_EQ(text.substr(text.size() - 4), "\r\n\r\n");
+    // The first paragraph speaks of two identical trigrams, each Heaven.
+    EXPECT_LT(text.find("Heaven"), text.find("\r\n"));
   }
   if (found == 0) GTEST_SKIP() << "no source files under resources/nougat yet";
 }
