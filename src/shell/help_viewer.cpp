@@ -60,6 +60,7 @@ HelpWindow::HelpWindow(const QString& name)
       bForward_(new QPushButton(tr("&Forward"), this)),
       browser_(new QTextBrowser(this)) {
   setObjectName(QStringLiteral("help_") + name);
+  setAttribute(Qt::WA_QuitOnClose, false);  // an open help window never keeps the program running
   bBack_->setObjectName(QStringLiteral("bBack"));
   bForward_->setObjectName(QStringLiteral("bForward"));
   browser_->setObjectName(QStringLiteral("browser"));

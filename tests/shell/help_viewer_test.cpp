@@ -100,6 +100,7 @@ TEST_F(HelpViewerTest, OpensTopicsInTheirWindowsWithTitlesAndSizesFromTheFile) {
     ASSERT_NE(window, nullptr) << e.window;
     EXPECT_TRUE(window->isVisible()) << e.window;
     EXPECT_FALSE(window->isModal());
+    EXPECT_FALSE(window->testAttribute(Qt::WA_QuitOnClose)) << "would keep the program running";
     EXPECT_TRUE(window->Browser()->toPlainText().contains(e.text)) << e.window;
     EXPECT_EQ(window->windowTitle(), e.title);
     EXPECT_EQ(window->size(), e.size);
