@@ -3,6 +3,11 @@
 // "windows.txt" list of windows) in its main window or a named secondary
 // window. It reports a missing file, topic or window in its own window and
 // never throws at the caller; it opens its windows without waiting for them.
+//
+// The program keeps one for its whole run and hands it to the window system:
+//
+//   shell::QtHelpViewer help(shell::ArchiveHelpMemberLoader(), QCoreApplication::applicationDirPath());
+//   qtUi.SetHelpViewer(&help);
 #pragma once
 
 #include <QString>
