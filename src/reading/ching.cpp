@@ -117,7 +117,7 @@ void SetBrush(QFrame* shape, const QColor& colour) {
 // Line breaks count as the two characters they are in a file.
 int FileLength(const QString& text) { return static_cast<int>(text.size() + text.count(QLatin1Char('\n'))); }
 
-std::string TrigramMember(int trigram) { return "t" + std::to_string(trigram) + ".bmp"; }
+std::string TrigramMember(int trigram) { return std::string(1, 't').append(std::to_string(trigram)).append(".bmp"); }
 std::string PictogramMember(int index) { return std::to_string(index) + "g.bmp"; }
 
 }  // namespace

@@ -220,7 +220,9 @@ bool ProfileFile::Update(std::string_view section, std::string_view key, std::op
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), newLine);
   } else {
     if (!lines.empty() && !Trim(lines.back()).empty()) lines.emplace_back();
-    lines.push_back("[" + std::string(section) + "]");
+    std::string heading(1, '[');
+    heading.append(section).push_back(']');
+    lines.push_back(std::move(heading));
     lines.push_back(newLine);
   }
   return ReplaceFile(path_, EncodeFile(lines));
