@@ -45,7 +45,7 @@ QString StringResource(int id) { return QString::fromStdString(QuillonStrings().
 
 std::string ToSetting(const QString& text) { return text.toStdString(); }
 
-// A check box sized to its caption, cut at the edge of its parent.
+// A check box or radio button as wide as its caption, cut at the edge of its parent.
 template <typename Button>
 Button* MakeButton(const char* name, const QString& caption, QWidget* parent, int left, int top, int height) {
   auto* button = new Button(caption, parent);

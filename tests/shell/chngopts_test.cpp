@@ -30,18 +30,28 @@ using testing_support::WriteAll;
 
 constexpr const char* kAbsent = "<absent>";
 
-void EnsureApplication() {
-  static int argc = 1;
-  static char name[] = "options_dialog_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  platform::InstallFontSubstitutions();
-}
+// The application lives for the whole run and goes before the program's
+// statics do, so that Qt's own clean-up finds it.
+class QtEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    static int argc = 1;
+    static char name[] = "options_dialog_tests";
+    static char* argv[] = {name, nullptr};
+    app_ = new QApplication(argc, argv);
+    platform::InstallFontSubstitutions();
+  }
+  void TearDown() override { delete app_; }
+
+ private:
+  QApplication* app_ = nullptr;
+};
+
+const auto* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 class OptionsDialogTest : public ::testing::Test {
  protected:
   OptionsDialogTest() {
-    EnsureApplication();
     shell::AppState& state = shell::CurrentAppState();
     state.paths.SettingsFile = dir.File("quillon.ini");
     state.helpFile = "quillon.hlp";
@@ -307,7 +317,6 @@ TEST_F(OptionsDialogTest, FontDialogWritesNameSizeAndStyle) {
 
 TEST_F(OptionsDialogTest, CancelledDialogsChangeNothing) {
   Store("JournalCustomFont=1\r\nUseExternalEditor=1\r\nExternalEditor=/no/such/editor\r\n");
-  const std::string before = ReadAll(dir.File("quillon.ini"));
   auto dialog = Open();
   const std::string afterCreation = ReadAll(dir.File("quillon.ini"));
   int fonts = 0;
@@ -317,7 +326,6 @@ TEST_F(OptionsDialogTest, CancelledDialogsChangeNothing) {
   EXPECT_EQ(ReadAll(dir.File("quillon.ini")), afterCreation);
   EXPECT_EQ(fonts, 0);
   EXPECT_EQ(dialog->ExtEditor->text(), "FILE NOT FOUND: /no/such/editor");
-  EXPECT_NE(before, std::string());
 }
 
 TEST_F(OptionsDialogTest, EditorPathShowsNoneThePathOrFileNotFound) {

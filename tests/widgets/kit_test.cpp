@@ -10,16 +10,27 @@
 
 namespace {
 
-void EnsureApplication() {
-  static int argc = 1;
-  static char name[] = "widgets_kit_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-}
+// The application lives for the whole run and goes before the program's
+// statics do, so that Qt's own clean-up finds it.
+class QtEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    static int argc = 1;
+    static char name[] = "widgets_kit_tests";
+    static char* argv[] = {name, nullptr};
+    app_ = new QApplication(argc, argv);
+  }
+  void TearDown() override { delete app_; }
+
+ private:
+  QApplication* app_ = nullptr;
+};
+
+const auto* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 class EllipsisEditTest : public ::testing::Test {
  protected:
-  EllipsisEditTest() : edit((EnsureApplication(), nullptr)) {
+  EllipsisEditTest() {
     edit.setGeometry(0, 0, 213, 21);
     edit.show();
     QObject::connect(&edit, &widgets::EllipsisEdit::ElipsisClick, [this] { ++clicks; });
@@ -64,7 +75,6 @@ TEST_F(EllipsisEditTest, ButtonIsEnabledExactlyWhenTheEditIsAndRaisesTheEllipsis
 }
 
 TEST(MultiLineCheckBoxTest, CaptionWrapsAndEveryPartOfTheBoxToggles) {
-  EnsureApplication();
   widgets::MultiLineCheckBox box("Do not allow casts where primary and secondary hexagrams are the same");
   box.setGeometry(0, 0, 205, 45);
   box.show();
@@ -81,7 +91,6 @@ TEST(MultiLineCheckBoxTest, CaptionWrapsAndEveryPartOfTheBoxToggles) {
 }
 
 TEST(MultiLineCheckBoxTest, WrappedCaptionIsDrawnOnSeveralLines) {
-  EnsureApplication();
   widgets::MultiLineCheckBox box("Prompt for centering prior to any divination function");
   box.setGeometry(0, 0, 205, 33);
   const QImage image = box.grab().toImage();
