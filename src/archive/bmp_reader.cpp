@@ -182,7 +182,8 @@ Layout ReadHeaders(ByteReader& in) {
 std::vector<std::uint32_t> ReadColourTable(ByteReader& in, const Layout& layout) {
   const std::uint64_t entry_size = layout.core ? 3 : 4;
   if (layout.bits > 8) {
-    in.Take(std::uint64_t{layout.colours_used} * entry_size);
+    // Only needed to find the pixels when the file header does not say where they are.
+    if (layout.pixel_offset == 0) in.Take(std::uint64_t{layout.colours_used} * entry_size);
     return {};
   }
   const std::uint32_t full = 1u << layout.bits;

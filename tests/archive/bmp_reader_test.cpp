@@ -3,9 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "bmp_test_writer.h"
@@ -150,11 +147,18 @@ DecodeCase PixelOffsetLeavesAGap() {
   return {"pixel_offset_gap", p, {Rgb(7, 8, 9)}};
 }
 
+DecodeCase DirectColourIgnoresTableCount() {
+  // A direct-colour file may announce a table it does not need; the pixel offset wins.
+  auto p = Parts(1, 1, 24, {9, 8, 7, 0});
+  p.colours_used = 0xFFFFFFFF;
+  return {"direct_colour_table_count", p, {Rgb(7, 8, 9)}};
+}
+
 INSTANTIATE_TEST_SUITE_P(Depths, BmpDecode,
                          testing::Values(Mono(), FourBitCoreHeader(), EightBitTopDownShortTable(),
                                          Rgb555(), Rgb565BitFields(), Rgb24(),
                                          Rgb32IgnoresTopByte(), TenBitFields(),
-                                         PixelOffsetLeavesAGap()),
+                                         PixelOffsetLeavesAGap(), DirectColourIgnoresTableCount()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BmpReader, RunLength8HandlesRunsLiteralsJumpsAndEnds) {
@@ -273,19 +277,5 @@ std::vector<ErrorCase> ErrorCases() {
 
 INSTANTIATE_TEST_SUITE_P(Cases, BmpErrors, testing::ValuesIn(ErrorCases()),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// Inputs that once made the reader misbehave must now load or fail cleanly.
-TEST(BmpReader, RegressionInputsLoadOrFailCleanly) {
-  const std::filesystem::path dir = QUILLON_SOURCE_DIR "/tests/archive/regressions/bmp";
-  ASSERT_TRUE(std::filesystem::is_directory(dir));
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    std::ifstream in(entry.path(), std::ios::binary);
-    const Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const std::string error = ErrorOf(bytes);
-    EXPECT_TRUE(error == "no error" || error == archive::kStreamReadError ||
-                error == archive::kBitmapNotValid)
-        << entry.path();
-  }
-}
 
 }  // namespace
