@@ -1,0 +1,96 @@
+#include "reading/pickmesg.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QFont>
+#include <QLabel>
+#include <QPushButton>
+#include <exception>
+
+#include "platform/application.h"
+#include "reading/dialog_place.h"
+#include "widgets/transparent_bitmap.h"
+
+namespace reading {
+namespace {
+
+constexpr int kClientWidth = 402;
+constexpr int kClientHeight = 120;
+constexpr int kWhite = widgets::ColorCode(255, 255, 255);
+
+void LoadPicture(widgets::TTransparentBitmap& image) {
+  QFile file(":/picker/PickedMsg.bmp");
+  if (!file.open(QIODevice::ReadOnly)) return;
+  const QByteArray bytes = file.readAll();
+  try {
+    image.LoadBitMap({reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())});
+  } catch (const std::exception&) {
+    // A damaged picture leaves the control blank; the question still works.
+  }
+}
+
+}  // namespace
+
+TPickedMsg::TPickedMsg(const QRect& parentBounds, QWidget* parent) : QDialog(parent), parentBounds_(parentBounds) {
+  setObjectName("TPickedMsg");
+  setWindowTitle("Hexagram target");
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setFont(QFont("Helv", 8, QFont::Bold));
+  setFixedSize(kClientWidth, kClientHeight);
+
+  Image1 = new widgets::TTransparentBitmap(this);
+  Image1->setObjectName("Image1");
+  Image1->setGeometry(24, 24, 32, 32);
+  Image1->SetTransparentColor(kWhite);
+  LoadPicture(*Image1);
+
+  Label1 = new QLabel("Do you want this hexagram applied as the primary or secondary hexagram?", this);
+  Label1->setObjectName("Label1");
+  Label1->setWordWrap(true);
+  Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  Label1->setGeometry(72, 24, 306, 32);
+
+  Button1 = new QPushButton("&Primary", this);
+  Button1->setObjectName("Button1");
+  Button1->setGeometry(112, 76, 85, 25);
+  Button1->setDefault(true);
+  Button2 = new QPushButton("&Secondary", this);
+  Button2->setObjectName("Button2");
+  Button2->setGeometry(205, 76, 85, 25);
+  Button2->setAutoDefault(false);
+
+  connect(Button1, &QPushButton::clicked, this, &TPickedMsg::Button1Click);
+  connect(Button2, &QPushButton::clicked, this, &TPickedMsg::Button2Click);
+  FormCreate();
+}
+
+void TPickedMsg::FormCreate() { move(CentredFramePosition(parentBounds_, size())); }
+
+void TPickedMsg::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  platform::SetHintsEnabled(false);
+}
+
+void TPickedMsg::Button1Click() {
+  pickAsPrimary_ = true;
+  chosen_ = true;
+  accept();
+}
+
+void TPickedMsg::Button2Click() {
+  pickAsPrimary_ = false;
+  chosen_ = true;
+  accept();
+}
+
+void TPickedMsg::reject() {}
+
+void TPickedMsg::closeEvent(QCloseEvent* event) {
+  if (chosen_) {
+    QDialog::closeEvent(event);
+  } else {
+    event->ignore();
+  }
+}
+
+}  // namespace reading
