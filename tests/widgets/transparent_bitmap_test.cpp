@@ -20,12 +20,21 @@ const QRgb kMaroon = qRgb(128, 0, 0);
 const QRgb kNearMaroon = qRgb(127, 0, 0);
 const QRgb kParentColour = qRgb(10, 200, 30);
 
-void EnsureApplication() {
-  static int argc = 1;
-  static char name[] = "transparent_bitmap_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-}
+// One application for the whole run, deleted before the program exits so that
+// Qt's own objects go down in order.
+class QtEnvironment : public testing::Environment {
+ public:
+  void SetUp() override { app_ = std::make_unique<QApplication>(argc_, argv_); }
+  void TearDown() override { app_.reset(); }
+
+ private:
+  int argc_ = 1;
+  char name_[25] = "transparent_bitmap_tests";
+  char* argv_[2] = {name_, nullptr};
+  std::unique_ptr<QApplication> app_;
+};
+
+const auto* const kQtEnvironment = testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 std::span<const std::uint8_t> AsBytes(const QByteArray& data) {
   return {reinterpret_cast<const std::uint8_t*>(data.constData()),
@@ -52,8 +61,6 @@ class PaintCounter : public QObject {
 
 class TransparentBitmap : public testing::Test {
  protected:
-  static void SetUpTestSuite() { EnsureApplication(); }
-
   void SetUp() override {
     parent_ = std::make_unique<QWidget>();
     parent_->resize(200, 120);
@@ -211,7 +218,6 @@ TEST_F(TransparentBitmap, BadBytesThrowAndKeepThePicture) {
 
 // The reader against pictures written by Qt's own BMP writer.
 TEST(BmpReaderAgainstQt, DecodesTheSamePixels) {
-  EnsureApplication();
   QImage colour(7, 5, QImage::Format_RGB32);
   for (int y = 0; y < 5; ++y) {
     for (int x = 0; x < 7; ++x) colour.setPixel(x, y, qRgb(x * 36, y * 60, (x * y * 17) & 255));
