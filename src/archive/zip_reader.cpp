@@ -173,6 +173,15 @@ void TArchiveReader::YieldAndCheckCancel() {
 void TArchiveReader::ReadDirectory() {
   directoryTime_ = ModificationTime();
   entries_.reset();
+  try {
+    ReadDirectoryRecords();
+  } catch (...) {
+    entries_.reset();  // a directory read halfway is no directory
+    throw;
+  }
+}
+
+void TArchiveReader::ReadDirectoryRecords() {
   if (!FindEnd()) {
     if (incompleteZipMode == IncompleteZipMode::izAssumeMulti) {
       throw ArchiveError(ArchiveErrorKind::IncompleteZip, "Incomplete Zip File");
@@ -194,6 +203,9 @@ void TArchiveReader::ReadDirectory() {
   }
 }
 
+// The end record nearest the end of the file is taken, except that a record
+// whose comment length reaches exactly to the end of the file wins over
+// one that does not: an archive comment may hold the signature itself.
 bool TArchiveReader::FindEnd() {
   const std::int64_t size = stream_->Size();
   if (size < static_cast<std::int64_t>(kEndRecordSize)) return false;
@@ -201,20 +213,26 @@ bool TArchiveReader::FindEnd() {
   std::vector<std::uint8_t> tail(static_cast<std::size_t>(span));
   stream_->Seek(span, 2);
   if (ReadExactly(tail.data(), tail.size()) != tail.size()) return false;
+  std::optional<std::size_t> chosen;
   for (std::size_t i = tail.size() - kEndRecordSize + 1; i-- > 0;) {
     if (tail[i] != 0x50 || Read32(&tail[i]) != kEndSignature) continue;
-    const std::uint8_t* record = &tail[i];
-    end_.thisDisk = Read16(record + 4);
-    end_.centralDirectoryDisk = Read16(record + 6);
-    end_.entriesOnDisk = Read16(record + 8);
-    end_.totalEntries = Read16(record + 10);
-    end_.centralDirectorySize = Read32(record + 12);
-    end_.centralDirectoryOffset = Read32(record + 16);
-    end_.commentLength = Read16(record + 20);
-    end_.commentPosition = size - end_.commentLength;
-    return true;
+    if (!chosen) chosen = i;
+    if (i + kEndRecordSize + Read16(&tail[i + 20]) == tail.size()) {
+      chosen = i;
+      break;
+    }
   }
-  return false;
+  if (!chosen) return false;
+  const std::uint8_t* record = &tail[*chosen];
+  end_.thisDisk = Read16(record + 4);
+  end_.centralDirectoryDisk = Read16(record + 6);
+  end_.entriesOnDisk = Read16(record + 8);
+  end_.totalEntries = Read16(record + 10);
+  end_.centralDirectorySize = Read32(record + 12);
+  end_.centralDirectoryOffset = Read32(record + 16);
+  end_.commentLength = Read16(record + 20);
+  end_.commentPosition = size - end_.commentLength;
+  return true;
 }
 
 // The stored directory cannot be found: rebuild it from the local headers,

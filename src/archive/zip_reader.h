@@ -170,6 +170,7 @@ class TArchiveReader {
   std::unique_ptr<TArchiveStream> OpenStream() const;
   std::filesystem::file_time_type ModificationTime() const;
   void ReadDirectory();
+  void ReadDirectoryRecords();
   bool FindEnd();
   void RecoverDirectory();
   bool ScanLocalHeaders();

@@ -11,7 +11,7 @@ constexpr unsigned kControlCode = 256;
 constexpr unsigned kFirstFreeCode = 257;
 constexpr unsigned kMinCodeSize = 9;
 constexpr unsigned kMaxCodeSize = 13;
-constexpr std::int16_t kFree = -1;
+constexpr std::int16_t kNoParent = -1;
 
 [[noreturn]] void Damaged(const char* what) { throw DamagedDataError(what); }
 
@@ -19,7 +19,8 @@ class Unshrinker {
  public:
   Unshrinker(BitInput& input, MemberOutput& output) : in_(input), out_(output) {
     for (unsigned code = 0; code < 256; ++code) suffix_[code] = static_cast<std::uint8_t>(code);
-    parent_.fill(kFree);
+    parent_.fill(kNoParent);
+    free_.fill(true);
   }
 
   void Run() {
@@ -48,7 +49,7 @@ class Unshrinker {
   }
 
  private:
-  bool IsFree(unsigned code) const { return code >= kFirstFreeCode && parent_[code] == kFree; }
+  bool IsFree(unsigned code) const { return code >= kFirstFreeCode && free_[code]; }
 
   void RunControl() {
     if (in_.BitsLeft() < codeSize_) Damaged("control code cut short");
@@ -62,11 +63,13 @@ class Unshrinker {
     }
   }
 
-  // Writes the string of `code` and returns its first byte.
+  // Writes the string of `code` and returns its first byte. A freed code on
+  // the way still stands for its old string until it is given out again.
   std::uint8_t Emit(unsigned code) {
     std::size_t length = 0;
     while (code >= kFirstFreeCode) {
-      if (parent_[code] == kFree || length == kCodeCount) Damaged("code refers to a free code");
+      if (parent_[code] == kNoParent) Damaged("code refers to an unused code");
+      if (length == kCodeCount) Damaged("code refers to itself");
       stack_[length++] = suffix_[code];
       code = static_cast<unsigned>(parent_[code]);
     }
@@ -78,20 +81,22 @@ class Unshrinker {
   }
 
   void AddCode(unsigned parent, std::uint8_t last) {
-    while (nextFree_ < kCodeCount && parent_[nextFree_] != kFree) ++nextFree_;
+    while (nextFree_ < kCodeCount && !free_[nextFree_]) ++nextFree_;
     if (nextFree_ == kCodeCount) return;  // the table is full until a clear
     parent_[nextFree_] = static_cast<std::int16_t>(parent);
     suffix_[nextFree_] = last;
+    free_[nextFree_] = false;
   }
 
-  // Frees every code that no other code continues.
+  // Frees every code that no code in use continues. A freed code keeps its
+  // string until it is given out again.
   void PartialClear() {
     std::array<bool, kCodeCount> isParent{};
     for (unsigned code = kFirstFreeCode; code < kCodeCount; ++code) {
-      if (parent_[code] != kFree) isParent[static_cast<unsigned>(parent_[code])] = true;
+      if (!free_[code]) isParent[static_cast<unsigned>(parent_[code])] = true;
     }
     for (unsigned code = kFirstFreeCode; code < kCodeCount; ++code) {
-      if (!isParent[code]) parent_[code] = kFree;
+      if (!isParent[code]) free_[code] = true;
     }
     nextFree_ = kFirstFreeCode;
   }
@@ -101,6 +106,7 @@ class Unshrinker {
   unsigned codeSize_ = kMinCodeSize;
   unsigned nextFree_ = kFirstFreeCode;
   std::array<std::int16_t, kCodeCount> parent_;
+  std::array<bool, kCodeCount> free_;
   std::array<std::uint8_t, kCodeCount> suffix_{};
   std::array<std::uint8_t, kCodeCount> stack_{};
 };

@@ -1,0 +1,163 @@
+// The decoders on streams made by our test encoders (checked against
+// `unzip -p`), on hand-made deflate streams, and on the inputs the fuzzers
+// kept.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "archive/inflate.h"
+#include "archive/zip_legacy_methods.h"
+#include "archive/zip_reader.h"
+#include "zip_test_encoders.h"
+#include "zip_test_support.h"
+
+namespace archive {
+namespace {
+
+using ziptest::Bytes;
+
+// Text with repeats near and far, runs, and a stretch of noise.
+Bytes SampleData(std::size_t size, unsigned seed) {
+  std::mt19937 random(seed);
+  const std::vector<std::string> words{"yin ", "yang ", "line ", "changing ", "hexagram ", "trigram\r\n", "the ", "of "};
+  Bytes data;
+  while (data.size() < size) {
+    const unsigned pick = random() % 20;
+    if (pick < 15) {
+      const std::string& word = words[random() % words.size()];
+      data.insert(data.end(), word.begin(), word.end());
+    } else if (pick < 17) {
+      data.insert(data.end(), 20 + random() % 400, static_cast<std::uint8_t>(random()));
+    } else {
+      for (unsigned i = 0, n = 50 + random() % 300; i < n; ++i) data.push_back(static_cast<std::uint8_t>(random()));
+    }
+  }
+  data.resize(size);
+  return data;
+}
+
+ziptest::MemberSpec Member(const std::string& name, std::uint16_t method, std::uint16_t flags, const Bytes& plain,
+                           Bytes packed) {
+  return {name, method, flags, std::move(packed), ziptest::Crc(plain), static_cast<std::uint32_t>(plain.size())};
+}
+
+// Our reader and unzip both give back `plain` from the archive.
+void ExpectBothDecoders(const std::vector<ziptest::MemberSpec>& members, const Bytes& expected) {
+  const Bytes archive = ziptest::BuildArchive(members).bytes;
+  Bytes ours;
+  LoadArchiveMemberFromBytes(archive, "*", ours);
+  EXPECT_TRUE(ours == expected) << "our reader differs";
+  const ziptest::TempFile file(archive);
+  Bytes theirs;
+  if (!ziptest::UnzipPrint(file.path(), theirs) && theirs.empty()) {
+    ADD_FAILURE() << "unzip could not decode the stream (is unzip installed?)";
+    return;
+  }
+  EXPECT_TRUE(theirs == expected) << "unzip differs: the test encoder is wrong";
+}
+
+TEST(Shrink, EncoderStreamsWithPartialClearsDecodeLikeUnzip) {
+  struct Case {
+    std::size_t size;
+    std::size_t clearInterval;
+  };
+  // Small and large inputs; clears every few codes while the table is
+  // small, and clears of the full table (about one per 8000 codes).
+  for (const Case c : {Case{1, 0}, Case{300, 0}, Case{6000, 37}, Case{60000, 0}, Case{200000, 0}}) {
+    SCOPED_TRACE(c.size);
+    const Bytes plain = SampleData(c.size, 20000);
+    ExpectBothDecoders({Member("s.bin", 1, 0, plain, ziptest::Shrink(plain, c.clearInterval))}, plain);
+  }
+}
+
+TEST(Implode, EveryDictionaryAndTreeCombinationDecodesLikeUnzip) {
+  for (const bool largeWindow : {false, true}) {
+    for (const bool literalTree : {false, true}) {
+      SCOPED_TRACE(std::to_string(largeWindow) + std::to_string(literalTree));
+      const Bytes plain = SampleData(30000, 7);
+      const std::uint16_t flags = (largeWindow ? kFlagLargeWindow : 0) | (literalTree ? kFlagLiteralTree : 0);
+      ExpectBothDecoders({Member("i.bin", 6, flags, plain, ziptest::Implode(plain, largeWindow, literalTree))}, plain);
+    }
+  }
+}
+
+// Raw decoding with a declared size.
+Bytes Decode(const Bytes& packed, std::uint64_t declared, void (*decode)(BitInput&, MemberOutput&)) {
+  MemoryPieceSource source(packed.data(), packed.size());
+  BitInput input(source);
+  Bytes out;
+  MemberOutput output(out, declared);
+  decode(input, output);
+  output.Finish();
+  return out;
+}
+
+void InflateStream(BitInput& in, MemberOutput& out) { Inflate(in, out); }
+
+TEST(Inflate, HandMadeBlocks) {
+  // Fixed codes: "a" then a match of length 3 at distance 1, end of block.
+  // Bits: 1 (final), 01 (fixed), 'a' = 0x61 -> 8-bit code 0x91, length
+  // 3 -> code 257 = 0000001, distance 1 -> 00000, end 0000000.
+  const Bytes fixed{0x4B, 0x04, 0x02, 0x00};
+  EXPECT_EQ(Decode(fixed, 100, InflateStream), ziptest::Text("aaaa"));
+  // A stored block.
+  EXPECT_EQ(Decode({0x01, 0x03, 0x00, 0xFC, 0xFF, 'x', 'y', 'z'}, 3, InflateStream), ziptest::Text("xyz"));
+}
+
+TEST(Inflate, DamageIsDetected) {
+  const std::vector<std::pair<const char*, Bytes>> cases{
+      {"block type 3", {0x07}},
+      {"stored length check", {0x01, 0x03, 0x00, 0xFC, 0xFE, 'x', 'y', 'z'}},
+      {"stored data cut short", {0x01, 0x03, 0x00, 0xFC, 0xFF, 'x'}},
+      {"distance before the start", {0x03, 0x02, 0x02, 0x00}},  // fixed: match at distance 1 first
+      {"no final block", {0x00, 0x00, 0x00, 0xFF, 0xFF}},
+      {"fixed stream without its end", {0x4B, 0x04}},
+  };
+  for (const auto& [what, stream] : cases) EXPECT_THROW(Decode(stream, 100, InflateStream), DamagedDataError) << what;
+  // More output than declared.
+  EXPECT_THROW(Decode({0x01, 0x03, 0x00, 0xFC, 0xFF, 'x', 'y', 'z'}, 2, InflateStream), DamagedDataError);
+}
+
+// Inputs the fuzzers once stopped on: each decoder must end with its output
+// or a DamagedDataError, never more than the declared size.
+TEST(Regressions, FuzzFindingsDecodeSafely) {
+  const std::filesystem::path root = std::string(QUILLON_SOURCE_DIR) + "/tests/archive/regressions";
+  if (!std::filesystem::exists(root)) GTEST_SKIP() << "no regression inputs";
+  int replayed = 0;
+  for (const auto& folder : std::filesystem::directory_iterator(root)) {
+    const std::string kind = folder.path().filename().string();
+    if (kind.rfind("zip", 0) != 0) continue;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+      SCOPED_TRACE(file.path().string());
+      const Bytes input = ziptest::ReadFile(file.path());
+      if (kind == "zip_member") {
+        Bytes out;
+        try {
+          LoadArchiveMemberFromBytes(Bytes(input.begin() + (input.empty() ? 0 : 1), input.end()), "*", out);
+        } catch (const ArchiveError&) {
+        }
+      } else if (input.size() >= 2) {
+        const std::uint64_t declared = (std::uint64_t{input[0]} | std::uint64_t{input[1]} << 8) * 1024 + input[0];
+        const Bytes packed(input.begin() + 2, input.end());
+        MemoryPieceSource source(packed.data(), packed.size());
+        BitInput in(source);
+        Bytes out;
+        try {
+          MemberOutput output(out, declared);
+          if (kind == "zip_inflate") Inflate(in, output);
+          if (kind == "zip_shrink") Unshrink(in, output);
+          if (kind == "zip_reduce") Unreduce(in, output, input[0] % 4 + 1);
+          if (kind == "zip_implode") Explode(in, output, input[0] & 1, input[0] & 2);
+        } catch (const DamagedDataError&) {
+        }
+        EXPECT_LE(out.size(), declared);
+      }
+      ++replayed;
+    }
+  }
+  if (replayed == 0) GTEST_SKIP() << "no regression inputs";
+}
+
+}  // namespace
+}  // namespace archive
