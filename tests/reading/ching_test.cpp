@@ -30,7 +30,6 @@ using testing_support::TempDir;
 class ReadingWindowTest : public ::testing::Test {
  protected:
   ReadingWindowTest() {
-    testing_support::EnsureApplication();
     shell::AppState& app = shell::CurrentAppState();
     app = shell::AppState();
     app.paths.SettingsFile = dir.File("quillon.ini");

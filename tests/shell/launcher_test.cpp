@@ -26,7 +26,6 @@ using testing_support::TempDir;
 class LauncherTest : public ::testing::Test {
  protected:
   LauncherTest() {
-    testing_support::EnsureApplication();
     AppState& app = CurrentAppState();
     app = AppState();
     app.paths.SettingsFile = dir.File("quillon.ini");
