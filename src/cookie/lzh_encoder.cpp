@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <memory>
 
 #include "cookie/lzh.h"
@@ -43,6 +45,26 @@ class BitWriter {
 // Finds the longest earlier match for each position of the ring. Every
 // position sits in one of 4096 binary search trees, chosen by its first byte
 // and a hash of the next two, ordered by the following look-ahead bytes.
+// How many of the kLookAhead bytes at `a` and `b` agree, counting from byte 1.
+// Compares eight bytes at a time: this is where compression spends its time.
+int CommonLength(const std::uint8_t* a, const std::uint8_t* b) {
+  int length = 1;
+  for (; length + 8 <= kLookAhead; length += 8) {
+    std::uint64_t x;
+    std::uint64_t y;
+    std::memcpy(&x, a + length, 8);
+    std::memcpy(&y, b + length, 8);
+    if (x != y) {
+      const std::uint64_t differ = x ^ y;
+      const int bytes = std::endian::native == std::endian::little ? std::countr_zero(differ) / 8
+                                                                   : std::countl_zero(differ) / 8;
+      return length + bytes;
+    }
+  }
+  while (length < kLookAhead && a[length] == b[length]) ++length;
+  return length;
+}
+
 class MatchFinder {
  public:
   MatchFinder() {
@@ -95,9 +117,8 @@ void MatchFinder::Insert(int position) {
     }
     node = next;
     // Nodes of one tree share the first byte.
-    int length = 1;
-    order = 0;
-    while (length < kLookAhead && (order = key[length] - text[node + length]) == 0) ++length;
+    const int length = CommonLength(key, &text[node]);
+    order = length < kLookAhead ? key[length] - text[node + length] : 0;
     if (length > kThreshold) {
       const int distance = ((position - node) & (kWindowSize - 1)) - 1;
       if (length > matchLength || (length == matchLength && distance < matchDistance)) {
