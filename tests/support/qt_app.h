@@ -29,4 +29,7 @@ class QtApplicationEnvironment : public ::testing::Environment {
 inline const ::testing::Environment* const kQtApplication =
     ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
 
+// For fixtures that want to be sure: the environment has made the application.
+inline void EnsureApplication() { Q_ASSERT(QApplication::instance() != nullptr); }
+
 }  // namespace testing_support
