@@ -333,7 +333,7 @@ TEST(StreamTest, ReadErrorsPassThroughAndLongExpansionsYield) {
 // one of the expansion errors, within the bounds of its header.
 TEST(RegressionTest, KeptFuzzInputsExpandSafely) {
   const std::filesystem::path folder = std::filesystem::path(QUILLON_SOURCE_DIR) / "tests/cookie/regressions";
-  if (!std::filesystem::exists(folder)) return;
+  if (!std::filesystem::exists(folder)) GTEST_SKIP() << "no kept inputs yet";
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     if (!entry.is_regular_file()) continue;
     SCOPED_TRACE(entry.path().filename().string());
