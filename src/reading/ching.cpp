@@ -19,6 +19,7 @@
 #include "platform/ui.h"
 #include "quillon_strings.h"
 #include "reading/help_links.h"
+#include "shell/chngopts.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "widgets/click_area.h"
@@ -268,7 +269,7 @@ void TChingform::BuildButtons() {
   connect(bbSecondary, &QToolButton::clicked, this, &TChingform::bbSecondaryClick);
   connect(bbPick, &QToolButton::clicked, this, &TChingform::PickRequested);
   connect(bb7th, &QToolButton::clicked, this, &TChingform::SeventhLineRequested);
-  connect(bbOptions, &QToolButton::clicked, this, &TChingform::OptionsRequested);
+  connect(bbOptions, &QToolButton::clicked, this, [this] { RunOptionsDialog(ParentBounds(), this); });
   connect(bbGloss, &QToolButton::clicked, this,
           [] { ShowGlossary(platform::CurrentUi(), shell::CurrentAppState().helpFile); });
   connect(bbCharts, &QToolButton::clicked, this, [=] { help(topic::kCharts); });
@@ -406,6 +407,15 @@ void TChingform::ApplyJournalOptions() {
 }
 
 QRect TChingform::ParentBounds() const { return frameGeometry(); }
+
+void TChingform::RunOptionsDialog(const QRect& centreOn, QWidget* dialogParent) {
+  shell::TChingOptions dialog(centreOn, dialogParent);
+  dialog.SetJournalFont(Journal->font());
+  connect(&dialog, &shell::TChingOptions::CastingMethodChanged, this, &TChingform::SetCastingMethod);
+  connect(&dialog, &shell::TChingOptions::JournalOptionsChanged, this, &TChingform::ApplyJournalOptions);
+  connect(&dialog, &shell::TChingOptions::JournalFontChosen, this, [this](const QFont& font) { Journal->setFont(font); });
+  platform::CurrentUi().RunModal(dialog);
+}
 
 void TChingform::PasteIntoJournal(const QString& text) {
   Edit1->setText(text);

@@ -59,6 +59,8 @@ class TChingform : public QWidget, private hexagram::CastSideSteps {
   void ApplyJournalOptions();
   // Recorded before a dialog of this window opens; dialogs centre on it.
   QRect ParentBounds() const;
+  // The options dialog, centred on `centreOn`; its changes reach this window at once.
+  void RunOptionsDialog(const QRect& centreOn, QWidget* dialogParent);
 
   // Casting commands and the refresh.
   void bbBothClick();
@@ -87,8 +89,6 @@ class TChingform : public QWidget, private hexagram::CastSideSteps {
   void Undo1Click();
 
  signals:
-  // The options button; the opener shows the options dialog over this window.
-  void OptionsRequested();
   void PickRequested();
   void SeventhLineRequested();
   // Side steps of a full cast that open dialogs; run before the cast goes on.

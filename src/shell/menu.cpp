@@ -6,6 +6,7 @@
 
 #include "platform/ui.h"
 #include "reading/ching.h"
+#include "shell/chngopts.h"
 #include "shell/fabout.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
@@ -80,7 +81,9 @@ void TMenuform::bJournalClick() {}
 
 void TMenuform::bBooksClick() {}
 
-void TMenuform::bOptionsClick() { emit OptionsRequested(); }
+void TMenuform::bOptionsClick() {
+  if (readingWindow_ != nullptr) readingWindow_->RunOptionsDialog(TChingOptions::ScreenBounds(), this);
+}
 
 void TMenuform::bAboutClick() {
   TFormAbout about(this);

@@ -34,10 +34,6 @@ class TMenuform : public QWidget {
   QToolButton* bAbout = nullptr;
   QToolButton* bQuit = nullptr;
 
- signals:
-  // The options dialog, centred on the screen.
-  void OptionsRequested();
-
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
