@@ -430,6 +430,8 @@ bool TArchiveReader::ExtractEntry(TArchiveEntry& entry, std::vector<std::uint8_t
 }
 
 void TArchiveReader::CopyStored(const TArchiveEntry& entry, std::vector<std::uint8_t>& out) {
+  // Stored bytes that disagree with the declared size are not read at all.
+  if (entry.compressedSize != entry.uncompressedSize) throw DamagedDataError("stored sizes disagree");
   std::uint64_t remaining = entry.compressedSize;
   while (remaining > 0) {
     const std::size_t piece = static_cast<std::size_t>(std::min<std::uint64_t>(remaining, kPieceSize));

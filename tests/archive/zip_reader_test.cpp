@@ -362,8 +362,10 @@ TEST(ZipMembers, DamageIsReportedAndLeavesTheBufferEmpty) {
   {
     auto truncated = ziptest::BuildArchive({Stored("a.txt", text)});
     // The central record claims more data than the file holds.
-    truncated.bytes[truncated.centralOffset + 20] = 0xFF;
-    truncated.bytes[truncated.centralOffset + 21] = 0x7F;
+    for (std::size_t field : {20u, 24u}) {
+      truncated.bytes[truncated.centralOffset + field] = 0xFF;
+      truncated.bytes[truncated.centralOffset + field + 1] = 0x7F;
+    }
     cases.push_back({"data cut short", truncated.bytes, ArchiveErrorKind::FatalUnzip, "Premature end of file reached"});
   }
   {
