@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "hexagram/tables.h"
+#include "shell/chngopts.h"
 #include "quillon_strings.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
@@ -326,6 +327,23 @@ TEST_F(ReadingWindowTest, JournalOptionsFollowTheSettings) {
   window.ApplyJournalOptions();
   EXPECT_EQ(window.Journal->font().pointSize(), 8);
   EXPECT_FALSE(window.Journal->font().italic());
+}
+
+TEST_F(ReadingWindowTest, OptionsDialogCentresOnTheWindowAndSwitchesTheMethod) {
+  TChingform window;
+  window.move(200, 100);
+  window.show();
+  ui.modalScripts.push_back([&](QDialog& dialog) {
+    auto& options = dynamic_cast<shell::TChingOptions&>(dialog);
+    EXPECT_EQ(options.PlacedFrame(), platform::CenteredOn(window.ParentBounds(), options.PlacedFrame().size()));
+    options.CoinMethodClick(true);
+    return 0;
+  });
+  QTest::mouseClick(window.bbOptions, Qt::LeftButton);
+  EXPECT_EQ(ui.modalDialogs.size(), 1u);
+  EXPECT_EQ(window.Method(), hexagram::CastingMethod::Coin);
+  const shell::ProfileFile profile(shell::CurrentAppState().paths.SettingsFile);
+  EXPECT_EQ(profile.ReadString(shell::kOptionsSection, "CastingMethod"), "Coin");
 }
 
 }  // namespace

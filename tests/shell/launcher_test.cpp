@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "reading/ching.h"
+#include "shell/chngopts.h"
 #include "shell/fabout.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
@@ -96,6 +97,22 @@ TEST_F(LauncherTest, AboutBoxWithoutArchiveReportsAndKeepsItsSize) {
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_TRUE(ui.messages[0].text.startsWith("Cannot open file"));
   EXPECT_EQ(about.size(), QSize(418, 313));
+}
+
+TEST_F(LauncherTest, OptionsDialogCentresOnTheScreen) {
+  TMenuform launcher;
+  reading::TChingform reading;
+  launcher.SetReadingWindow(&reading);
+  ui.modalScripts.push_back([&](QDialog& dialog) {
+    auto& options = dynamic_cast<TChingOptions&>(dialog);
+    EXPECT_EQ(options.PlacedFrame(),
+              platform::CenteredOn(TChingOptions::ScreenBounds(), options.PlacedFrame().size()));
+    options.YarrowMethodClick(true);
+    return 0;
+  });
+  QTest::mouseClick(launcher.bOptions, Qt::LeftButton);
+  EXPECT_EQ(ui.modalDialogs.size(), 1u);
+  EXPECT_EQ(reading.Method(), hexagram::CastingMethod::Yarrow);
 }
 
 }  // namespace
