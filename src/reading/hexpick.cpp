@@ -30,6 +30,15 @@ constexpr int kTextLeft = 40;
 constexpr int kTitleTop = 3;
 constexpr int kMeaningTop = 20;
 
+constexpr int kLineHeight = 17;
+// Narrowest the letters of a long line are squeezed to, in percent.
+constexpr int kNarrowestStretch = 85;
+
+void DrawLine(QPainter& painter, const QFont& font, const QRect& room, const QString& text) {
+  painter.setFont(PickerLineFont(font, text, room.width()));
+  painter.drawText(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+}
+
 // Paints an entry as the picker wants it: icon, title line, meaning line.
 // The entries themselves hold only a placeholder.
 class HexagramItemDelegate final : public QStyledItemDelegate {
@@ -47,16 +56,12 @@ class HexagramItemDelegate final : public QStyledItemDelegate {
     painter->fillRect(item, selected ? palette.highlight() : palette.base());
     const QPixmap& icon = icons_[static_cast<std::size_t>(kingWen - 1)];
     if (!icon.isNull()) painter->drawPixmap(item.left() + kIconOffset, item.top() + kIconOffset, icon);
-    painter->setFont(option.font);
     painter->setPen(selected ? palette.highlightedText().color() : palette.text().color());
     const int textWidth = item.width() - kTextLeft;
-    const int lineHeight = option.fontMetrics.height();
-    painter->drawText(QRect(item.left() + kTextLeft, item.top() + kTitleTop, textWidth, lineHeight),
-                      Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                      QString::fromStdString(PickerItemTitle(kingWen, QuillonStrings())));
-    painter->drawText(QRect(item.left() + kTextLeft, item.top() + kMeaningTop, textWidth, lineHeight),
-                      Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                      QString::fromStdString(PickerItemMeaning(kingWen, QuillonStrings())));
+    DrawLine(*painter, option.font, QRect(item.left() + kTextLeft, item.top() + kTitleTop, textWidth, kLineHeight),
+             QString::fromStdString(PickerItemTitle(kingWen, QuillonStrings())));
+    DrawLine(*painter, option.font, QRect(item.left() + kTextLeft, item.top() + kMeaningTop, textWidth, kLineHeight),
+             QString::fromStdString(PickerItemMeaning(kingWen, QuillonStrings())));
     if (option.state & QStyle::State_HasFocus) {
       painter->setPen(QPen(palette.highlightedText().color(), 1, Qt::DotLine));
       painter->drawRect(item.adjusted(0, 0, -1, -1));
@@ -79,6 +84,15 @@ std::array<QPixmap, hexagram::kHexagramCount> AllPickerIcons() {
 }
 
 }  // namespace
+
+QFont PickerLineFont(const QFont& font, const QString& text, int width) {
+  QFont fitted = font;
+  for (int stretch = 99; QFontMetrics(fitted).horizontalAdvance(text) > width && stretch >= kNarrowestStretch;
+       --stretch) {
+    fitted.setStretch(stretch);
+  }
+  return fitted;
+}
 
 QPixmap PickerIcon(int kingWen) {
   QFile file(":/picker/" + QString::fromStdString(PickerIconName(kingWen)) + ".bmp");

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QFont>
 #include <QPixmap>
 #include <QRect>
 #include <array>
@@ -22,6 +23,10 @@ inline constexpr int kPickerItemHeight = 40;
 // The picture of King Wen hexagram 1..64 drawn beside its entry; a null
 // pixmap when it cannot be read.
 QPixmap PickerIcon(int kingWen);
+
+// The font for one line of an entry `width` pixels wide: the list's own, its
+// letters narrowed a little when the line would not fit otherwise.
+QFont PickerLineFont(const QFont& font, const QString& text, int width);
 
 class THexPicker : public QDialog {
   Q_OBJECT

@@ -1,0 +1,9 @@
+quillon_add_test(reading_dialogs_logic_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/reading_dialogs_logic_test.cpp
+  LIBS reading_dialogs_logic quillon_strings)
+if(QUILLON_WITH_QT)
+  quillon_add_test(reading_dialogs_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/reading_dialogs_test.cpp
+    LIBS reading_dialogs Qt6::Test
+    QT)
+endif()
