@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 
+#include "hexagram/casting.h"
 #include "quillon_strings.h"
 #include "reading/hexpick.h"
 #include "reading/lateral.h"
@@ -157,6 +158,52 @@ TEST_F(QuestionTest, HelpOpensTheQuestionTopicInTheLineWindow) {
   Click(form, "bHelp");
   ASSERT_EQ(ui.helpCalls.size(), 1u);
   EXPECT_EQ(ui.helpCalls[0].macro, "JC(`quillon.hlp>linesec',53834)");
+}
+
+// The side steps of a cast as a reading window runs them, journal recorded.
+class RecordingSideSteps final : public hexagram::CastSideSteps {
+ public:
+  explicit RecordingSideSteps(std::vector<QString>& journal) : journal_(journal) {}
+  void InsertTimeStamp() override { Paste("<stamp>\r\n"); }
+  void PromptForQuestion() override {
+    AskQuestion(nullptr, kReadingWindow, [this](const QString& text) { Paste(text); });
+  }
+  void ShowCenteringMessage() override { reading::ShowCenteringMessage(nullptr); }
+  void RefuseSecondaryCast() override {}
+  void WarnNoCastTime() override {}
+
+ private:
+  void Paste(const QString& text) {
+    journal_.push_back(text);
+    platform::CurrentUi().SetClipboardText(text);
+  }
+  std::vector<QString>& journal_;
+};
+
+TEST_F(QuestionTest, FullCastStampsThenAsksThenCentresAndPartialCastsDoNeither) {
+  RecordingSideSteps steps(journal);
+  hexagram::ReadingState state;
+  hexagram::RandomSource random;
+  hexagram::CastOptions options;
+  options.InsertDate = options.PromptForQuestion = options.CenterBeforeCasting = true;
+  hexagram::CastContext context{state, random, ui.clock, steps, options, {}};
+
+  Answer("What now?", "bOK");
+  ASSERT_TRUE(hexagram::RunCastCommand(hexagram::CastCommand::Both, context));
+  const std::vector<QString> expected{"<stamp>\r\n", "Subject for this cast:\r\n======================\r\n",
+                                      "What now?"};
+  EXPECT_EQ(journal, expected);
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[0].title, "Subject/question pasted");
+  EXPECT_EQ(ui.messages[1].title, "Ready to cast...");
+
+  journal.clear();
+  ui.messages.clear();
+  ui.modalDialogs.clear();
+  ASSERT_TRUE(hexagram::RunCastCommand(hexagram::CastCommand::PrimaryOnly, context));
+  EXPECT_EQ(journal, std::vector<QString>{"<stamp>\r\n"});
+  EXPECT_TRUE(ui.modalDialogs.empty());
+  EXPECT_TRUE(ui.messages.empty());
 }
 
 // ---- centering message ----------------------------------------------------
