@@ -13,7 +13,10 @@
 #include "platform/application.h"
 #include "platform/qt_ui.h"
 #include "reading/ching.h"
+#include "reading/help_links.h"
+#include "shell/chngopts.h"
 #include "shell/fabout.h"
+#include "shell/help_viewer.h"
 #include "shell/menu.h"
 #include "shell/startup.h"
 
@@ -66,5 +69,17 @@ int main(int argc, char** argv) {
   ok &= Save(reading, out, "reading-fresh");
   reading.bbBothClick();
   ok &= Save(reading, out, "reading-cast");
+
+  shell::TChingOptions options(reading.ParentBounds(), &reading);
+  ok &= Save(options, out, "options");
+
+  shell::QtHelpViewer help(shell::ArchiveHelpMemberLoader(), QCoreApplication::applicationDirPath());
+  const std::string helpFile = state.helpFile;
+  reading::ShowTopic(help, helpFile, reading::topic::kContents);
+  reading::ShowTopicInLineWindow(help, helpFile, reading::TrigramTopic(1));
+  reading::ShowGlossary(help, helpFile);
+  for (const char* window : {"main", "linesec", "gloss"}) {
+    if (QWidget* shown = help.Window(window)) ok &= Save(*shown, out, QString("help-") + window);
+  }
   return ok ? 0 : 1;
 }
