@@ -434,11 +434,27 @@ TEST(ZipMembers, DecodersYieldBeforeEveryPieceButStoredMembersDoNot) {
     deflated.data.insert(deflated.data.end(), big.begin() + static_cast<std::ptrdiff_t>(at),
                          big.begin() + static_cast<std::ptrdiff_t>(at + 20000));
   }
+  const Bytes archive = ziptest::BuildArchive({deflated, Stored("s.bin", big)}).bytes;
   RecordingReaderEvents events;
   Bytes out;
-  LoadArchiveMemberFromBytes(ziptest::BuildArchive({deflated, Stored("s.bin", big)}).bytes, "*", out, events);
+  LoadArchiveMemberFromBytes(archive, "*", out, events);
   EXPECT_EQ(out.size(), 80000u);
   EXPECT_EQ(events.yields, 3);  // 40010 compressed bytes: pieces of 16000, 16000, 8010
+
+  // A cancel during the decode stops it at the next piece.
+  TArchiveReader reader(events);
+  reader.SetArchiveBytes(archive);
+  events.onYield = [&] {
+    if (events.yields == 5) reader.Cancel();
+  };
+  out.clear();
+  try {
+    reader.ExtractToStream(out, "*");
+    FAIL() << "no error";
+  } catch (const ArchiveError& error) {
+    EXPECT_EQ(error.kind(), ArchiveErrorKind::UserCanceled);
+  }
+  EXPECT_EQ(events.yields, 5);
 }
 
 TEST(ZipReader, FilesAndPaths) {
