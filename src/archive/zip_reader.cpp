@@ -159,8 +159,6 @@ std::string TArchiveReader::ReadArchiveComment() {
   return comment;
 }
 
-std::size_t TArchiveReader::ReadExactly(void* buffer, std::size_t size) { return stream_->Read(buffer, size); }
-
 void TArchiveReader::YieldAndCheckCancel() {
   if (!DoProcessMessages) return;
   events_.ProcessPendingEvents();
@@ -194,7 +192,7 @@ void TArchiveReader::ReadDirectoryRecords() {
   if (end_.thisDisk != 0) throw ArchiveError(ArchiveErrorKind::IncompleteZip, "Incomplete Zip File");
   stream_->Seek(end_.centralDirectoryOffset, 0);
   std::array<std::uint8_t, 4> signature{};
-  if (ReadExactly(signature.data(), 4) == 4 && Read32(signature.data()) == kCentralSignature) {
+  if (stream_->Read(signature.data(), 4) == 4 && Read32(signature.data()) == kCentralSignature) {
     stream_->Seek(-4, 1);
     entries_ = std::make_unique<TEntryList>();
     ReadCentralRecords(end_.totalEntries, false);
@@ -212,7 +210,7 @@ bool TArchiveReader::FindEnd() {
   const std::int64_t span = std::min(size, kEndSearchSpan);
   std::vector<std::uint8_t> tail(static_cast<std::size_t>(span));
   stream_->Seek(span, 2);
-  if (ReadExactly(tail.data(), tail.size()) != tail.size()) return false;
+  if (stream_->Read(tail.data(), tail.size()) != tail.size()) return false;
   std::optional<std::size_t> chosen;
   for (std::size_t i = tail.size() - kEndRecordSize + 1; i-- > 0;) {
     if (tail[i] != 0x50 || Read32(&tail[i]) != kEndSignature) continue;
@@ -274,10 +272,10 @@ bool TArchiveReader::ScanLocalHeaders() {
     std::array<std::uint8_t, kLocalHeaderSize> header{};
     TArchiveEntry entry;
     std::string name;
-    bool complete = ReadExactly(header.data(), header.size()) == header.size() && Read32(header.data()) == kLocalSignature;
+    bool complete = stream_->Read(header.data(), header.size()) == header.size() && Read32(header.data()) == kLocalSignature;
     if (complete) {
       name.resize(Read16(&header[26]));
-      complete = ReadExactly(name.data(), name.size()) == name.size();
+      complete = stream_->Read(name.data(), name.size()) == name.size();
     }
     if (!complete || position > 0xFFFFFFFF) {
       stream_->Seek(position, 0);
@@ -326,11 +324,11 @@ void TArchiveReader::ReadCentralRecords(std::uint32_t count, bool merge) {
 
 std::optional<TArchiveEntry> TArchiveReader::ReadCentralRecord() {
   std::array<std::uint8_t, kCentralRecordSize> record{};
-  if (ReadExactly(record.data(), record.size()) != record.size() || Read32(record.data()) != kCentralSignature) {
+  if (stream_->Read(record.data(), record.size()) != record.size() || Read32(record.data()) != kCentralSignature) {
     return std::nullopt;
   }
   std::string name(Read16(&record[28]), '\0');
-  if (ReadExactly(name.data(), name.size()) != name.size()) return std::nullopt;
+  if (stream_->Read(name.data(), name.size()) != name.size()) return std::nullopt;
   TArchiveEntry entry;
   entry.versionMadeBy = Read16(&record[4]);
   entry.versionNeeded = Read16(&record[6]);
@@ -394,7 +392,7 @@ bool TArchiveReader::Selects(const TArchiveEntry& entry) const {
 bool TArchiveReader::ExtractEntry(TArchiveEntry& entry, std::vector<std::uint8_t>& out) {
   stream_->Seek(entry.localHeaderOffset, 0);
   std::array<std::uint8_t, kLocalHeaderSize> header{};
-  if (ReadExactly(header.data(), header.size()) != header.size()) FailPrematureEnd();
+  if (stream_->Read(header.data(), header.size()) != header.size()) FailPrematureEnd();
   stream_->Seek(std::int64_t{Read16(&header[26])} + Read16(&header[28]), 1);
 
   const std::string name = entry.FullName();
@@ -437,7 +435,7 @@ void TArchiveReader::CopyStored(const TArchiveEntry& entry, std::vector<std::uin
     const std::size_t piece = static_cast<std::size_t>(std::min<std::uint64_t>(remaining, kPieceSize));
     const std::size_t start = out.size();
     out.resize(start + piece);
-    if (ReadExactly(out.data() + start, piece) != piece) FailPrematureEnd();
+    if (stream_->Read(out.data() + start, piece) != piece) FailPrematureEnd();
     remaining -= piece;
   }
 }

@@ -182,7 +182,6 @@ class TArchiveReader {
   void DecodeMember(const TArchiveEntry& entry, std::vector<std::uint8_t>& out);
   void CopyStored(const TArchiveEntry& entry, std::vector<std::uint8_t>& out);
   void YieldAndCheckCancel();
-  std::size_t ReadExactly(void* buffer, std::size_t size);
 
   ReaderEvents& events_;
   std::string zipName_;
