@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "reading/ching.h"
+#include "reading/dialog_hookup.h"
+#include "reading/hexpick.h"
+#include "reading/lateral.h"
+#include "reading/nusubj.h"
+#include "reading/pickmesg.h"
+#include "shell/startup.h"
+#include "support/qt_app.h"
+#include "support/scripted_ui.h"
+#include "support/temp_dir.h"
+
+namespace reading {
+namespace {
+
+// The reading window with its dialogs connected, pictures left out.
+class HookupTest : public ::testing::Test {
+ protected:
+  HookupTest() {
+    shell::AppState& app = shell::CurrentAppState();
+    app = shell::AppState();
+    app.paths.SettingsFile = dir.File("quillon.ini");
+    window.SetMemberLoader([](const std::string&, std::vector<std::uint8_t>& buffer) { buffer.clear(); });
+    ConnectReadingDialogs(window);
+  }
+
+  void Pick(int row, const char* targetButton) {
+    ui.modalScripts.push_back([row](QDialog& dialog) {
+      auto& picker = dynamic_cast<THexPicker&>(dialog);
+      picker.show();
+      picker.ListBox1->setCurrentRow(row);
+      QTest::keyClick(picker.ListBox1, Qt::Key_Return);
+      return picker.result();
+    });
+    ui.modalScripts.push_back([targetButton](QDialog& dialog) {
+      dialog.show();
+      QTest::mouseClick(dialog.findChild<QPushButton*>(targetButton), Qt::LeftButton);
+      return dialog.result();
+    });
+    QTest::mouseClick(window.bbPick, Qt::LeftButton);
+  }
+
+  static bool LineShown(const std::array<QFrame*, 6>& middles, int line) { return !middles[line - 1]->isHidden(); }
+
+  testing_support::TempDir dir;
+  testing_support::ScriptedUi ui;
+  TChingform window;
+};
+
+TEST_F(HookupTest, PickingKingWen3AsPrimaryUncoversAndShowsIt) {
+  Pick(2, "Button1");
+  EXPECT_EQ(window.State().PrimaryIndex, 54);
+  EXPECT_EQ(window.lMainName->text(), "Chun");
+  EXPECT_EQ(window.pCover->x(), kCoverHiddenX);
+  const bool solid[] = {true, false, false, false, true, false};
+  for (int k = 1; k <= 6; ++k) EXPECT_EQ(LineShown(window.primaryMiddle, k), solid[k - 1]) << k;
+  EXPECT_EQ(window.lSecName->text(), "(Not selected)");
+}
+
+TEST_F(HookupTest, PickingASecondaryLeavesTheFreshPrimaryAsItWas) {
+  Pick(0, "Button2");
+  EXPECT_EQ(window.pCover->x(), kCoverHiddenX);
+  EXPECT_EQ(window.lSecName->text(), "Ch'ien");
+  EXPECT_EQ(window.lMainName->text(), "(Not selected)");
+  for (int k = 1; k <= 6; ++k) {
+    EXPECT_FALSE(LineShown(window.primaryMiddle, k)) << k;
+    EXPECT_TRUE(LineShown(window.secondaryMiddle, k)) << k;
+  }
+}
+
+TEST_F(HookupTest, EscapeInThePickerChangesNothing) {
+  ui.modalScripts.push_back([](QDialog& dialog) {
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    return dialog.result();
+  });
+  QTest::mouseClick(window.bbPick, Qt::LeftButton);
+  EXPECT_EQ(ui.modalDialogs, std::vector<QString>{"THexPicker"});
+  EXPECT_EQ(window.pCover->x(), kCoverShownX);
+  EXPECT_EQ(window.State().PrimaryIndex, 0);
+  EXPECT_EQ(window.lMainName->text(), "(Not selected)");
+}
+
+TEST_F(HookupTest, FullCastAsksTheQuestionIntoTheJournalAndCentres) {
+  shell::CurrentAppState().flags.PromptForQuestion = true;
+  shell::CurrentAppState().flags.CenterBeforeCasting = true;
+  ui.modalScripts.push_back([](QDialog& dialog) {
+    auto& form = dynamic_cast<TSubjectForm&>(dialog);
+    form.show();
+    QTest::keyClicks(form.Memo1, "Is the road open?");
+    QTest::mouseClick(form.bOK, Qt::LeftButton);
+    return form.result();
+  });
+  QTest::mouseClick(window.bbBoth, Qt::LeftButton);
+  EXPECT_EQ(window.Journal->toPlainText(), "Subject for this cast:\n======================\nIs the road open?");
+  EXPECT_EQ(ui.clipboard, "Is the road open?");
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[0].title, "Subject/question pasted");
+  EXPECT_EQ(ui.messages[1].title, "Ready to cast...");
+}
+
+TEST_F(HookupTest, SeventhLineDrawReachesTheClipboard) {
+  ui.modalScripts.push_back([](QDialog& dialog) {
+    auto& lateral = dynamic_cast<TLateralForm&>(dialog);
+    lateral.show();
+    QTest::mouseClick(lateral.bLat, Qt::LeftButton);
+    QTest::mouseClick(lateral.bClose, Qt::LeftButton);
+    return lateral.result();
+  });
+  QTest::mouseClick(window.bb7th, Qt::LeftButton);
+  EXPECT_EQ(ui.modalDialogs, std::vector<QString>{"TLateralForm"});
+  EXPECT_FALSE(ui.clipboard.isEmpty());
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].title, "Seventh line on clipboard");
+}
+
+}  // namespace
+}  // namespace reading
