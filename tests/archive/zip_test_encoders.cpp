@@ -155,7 +155,7 @@ struct ShannonFanoCode {
 };
 
 // Shorter codes first, ascending within a length, every bit then flipped:
-// the codes PKWARE's tree description stands for.
+// the codes an implode tree description stands for.
 ShannonFanoCode MakeCode(const std::vector<std::uint64_t>& frequencies) {
   ShannonFanoCode code{CodeLengths(frequencies), std::vector<std::uint32_t>(frequencies.size())};
   std::vector<std::uint32_t> count(18, 0), next(18, 0);
