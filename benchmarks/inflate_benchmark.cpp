@@ -186,18 +186,23 @@ BENCHMARK(ReadingRefresh)->Unit(benchmark::kMicrosecond);
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    for (const Run& run : runs) {
+      realTimes_[run.benchmark_name()] = run.GetAdjustedRealTime();
+      cpuTimes_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+    }
     ConsoleReporter::ReportRuns(runs);
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    if (times_.count("OurInflate") && times_.count("ZlibInflate")) {
-      std::printf("\nour inflate time / zlib inflate time = %.2f\n", times_["OurInflate"] / times_["ZlibInflate"]);
+    if (realTimes_.count("OurInflate") && realTimes_.count("ZlibInflate")) {
+      std::printf("\nour inflate time / zlib inflate time = %.2f (real), %.2f (CPU)\n",
+                  realTimes_["OurInflate"] / realTimes_["ZlibInflate"], cpuTimes_["OurInflate"] / cpuTimes_["ZlibInflate"]);
     }
   }
 
  private:
-  std::map<std::string, double> times_;
+  std::map<std::string, double> realTimes_;
+  std::map<std::string, double> cpuTimes_;
 };
 
 }  // namespace
