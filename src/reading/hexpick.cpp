@@ -63,7 +63,7 @@ class HexagramItemDelegate final : public QStyledItemDelegate {
     DrawLine(*painter, option.font, QRect(item.left() + kTextLeft, item.top() + kMeaningTop, textWidth, kLineHeight),
              QString::fromStdString(PickerItemMeaning(kingWen, QuillonStrings())));
     if (option.state & QStyle::State_HasFocus) {
-      painter->setPen(QPen(palette.highlightedText().color(), 1, Qt::DotLine));
+      painter->setPen(QPen(selected ? palette.highlightedText().color() : palette.text().color(), 1, Qt::DotLine));
       painter->drawRect(item.adjusted(0, 0, -1, -1));
     }
     painter->restore();

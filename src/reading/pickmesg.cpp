@@ -1,6 +1,5 @@
 #include "reading/pickmesg.h"
 
-#include <QCloseEvent>
 #include <QFile>
 #include <QFont>
 #include <QLabel>
@@ -73,24 +72,16 @@ void TPickedMsg::showEvent(QShowEvent* event) {
 
 void TPickedMsg::Button1Click() {
   pickAsPrimary_ = true;
-  chosen_ = true;
   accept();
 }
 
 void TPickedMsg::Button2Click() {
   pickAsPrimary_ = false;
-  chosen_ = true;
   accept();
 }
 
+// Esc and a close request of the window both end here; only the buttons close it.
 void TPickedMsg::reject() {}
 
-void TPickedMsg::closeEvent(QCloseEvent* event) {
-  if (chosen_) {
-    QDialog::closeEvent(event);
-  } else {
-    event->ignore();
-  }
-}
 
 }  // namespace reading

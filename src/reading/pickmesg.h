@@ -34,7 +34,6 @@ class TPickedMsg : public QDialog {
   QPushButton* Button2 = nullptr;
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
@@ -42,7 +41,6 @@ class TPickedMsg : public QDialog {
 
   QRect parentBounds_;
   bool pickAsPrimary_ = true;
-  bool chosen_ = false;
 };
 
 }  // namespace reading
