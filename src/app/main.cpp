@@ -21,6 +21,9 @@ int main(int argc, char** argv) {
   ui.SetHelpViewer(&help);
   app.setWindowIcon(QIcon(widgets::Glyph("quillon")));
 
+  shell::QtReaderEvents readerEvents;
+  archive::SetDefaultReaderEvents(&readerEvents);
+
   shell::QtStartupEnvironment environment;
   shell::CurrentAppState() = shell::RunStartup(environment, ui.TheClock());
 

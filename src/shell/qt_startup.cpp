@@ -1,6 +1,7 @@
 #include "shell/qt_startup.h"
 
 #include <QCoreApplication>
+#include <QApplication>
 #include <QDate>
 #include <QLocale>
 #include <QStandardPaths>
@@ -36,6 +37,24 @@ std::string QtStartupEnvironment::UserConfigDir() const {
 
 std::string QtStartupEnvironment::UserDataDir() const {
   return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+}
+
+void QtReaderEvents::ProcessPendingEvents() {
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtReaderEvents::ShowMessage(const std::string& caption, const std::string& text) {
+  platform::CurrentUi().ShowMessage(QApplication::activeWindow(), QString::fromStdString(caption),
+                                    QString::fromStdString(text), platform::MessageIcon::None,
+                                    platform::MessageButtons::Ok);
+}
+
+void QtReaderEvents::SetBusyCursor(bool busy) {
+  if (busy) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  } else {
+    QApplication::restoreOverrideCursor();
+  }
 }
 
 }  // namespace shell
