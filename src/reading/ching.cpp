@@ -19,6 +19,10 @@
 #include "platform/ui.h"
 #include "quillon_strings.h"
 #include "reading/help_links.h"
+#include "reading/hexpick.h"
+#include "reading/lateral.h"
+#include "reading/nusubj.h"
+#include "reading/pick_logic.h"
 #include "shell/chngopts.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
@@ -267,8 +271,8 @@ void TChingform::BuildButtons() {
   connect(bbBoth, &QToolButton::clicked, this, &TChingform::bbBothClick);
   connect(bbPrimary, &QToolButton::clicked, this, &TChingform::bbPrimaryClick);
   connect(bbSecondary, &QToolButton::clicked, this, &TChingform::bbSecondaryClick);
-  connect(bbPick, &QToolButton::clicked, this, &TChingform::PickRequested);
-  connect(bb7th, &QToolButton::clicked, this, &TChingform::SeventhLineRequested);
+  connect(bbPick, &QToolButton::clicked, this, &TChingform::bbPickClick);
+  connect(bb7th, &QToolButton::clicked, this, &TChingform::bb7thClick);
   connect(bbOptions, &QToolButton::clicked, this, [this] { RunOptionsDialog(ParentBounds(), this); });
   connect(bbGloss, &QToolButton::clicked, this,
           [] { ShowGlossary(platform::CurrentUi(), shell::CurrentAppState().helpFile); });
@@ -453,6 +457,17 @@ void TChingform::Uncover() { pCover->move(kCoverHiddenX, pCover->y()); }
 
 void TChingform::bResetClick() { pCover->move(kCoverShownX, pCover->y()); }
 
+void TChingform::bbPickClick() {
+  Guarded([this] {
+    const std::optional<PickChoice> choice = ChooseHexagram(ParentBounds(), this);
+    if (!choice || !WritePickedHexagram(state_, choice->kingWen, choice->target)) return;
+    Uncover();
+    ShowReading();
+  });
+}
+
+void TChingform::bb7thClick() { ShowSeventhLine(this, ParentBounds(), random_); }
+
 void TChingform::ShowReading() {
   if (state_.DoPrimary) ShowLines(true);
   if (state_.DoSecondary) ShowLines(false);
@@ -587,9 +602,11 @@ void TChingform::Undo1Click() {
 
 void TChingform::InsertTimeStamp() { mPasteDateClick(); }
 
-void TChingform::PromptForQuestion() { emit QuestionPromptRequested(); }
+void TChingform::PromptForQuestion() {
+  AskQuestion(this, ParentBounds(), [this](const QString& text) { PasteIntoJournal(text); });
+}
 
-void TChingform::ShowCenteringMessage() { emit CenteringMessageRequested(); }
+void TChingform::ShowCenteringMessage() { reading::ShowCenteringMessage(this); }
 
 void TChingform::RefuseSecondaryCast() {
   platform::CurrentUi().ShowMessage(this, "Secondary hexagram cast failed",

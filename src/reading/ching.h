@@ -68,6 +68,9 @@ class TChingform : public QWidget, private hexagram::CastSideSteps {
   void bbSecondaryClick();
   void ShowReading();
   void bResetClick();
+  // The picker: the chosen hexagram goes into its half, shown uncovered.
+  void bbPickClick();
+  void bb7thClick();
 
   // Line popup of position 1..12; returns the remembered line topic.
   void LineClick(int position);
@@ -87,13 +90,6 @@ class TChingform : public QWidget, private hexagram::CastSideSteps {
   void mCopydateClick();
   void mOverview2Click();
   void Undo1Click();
-
- signals:
-  void PickRequested();
-  void SeventhLineRequested();
-  // Side steps of a full cast that open dialogs; run before the cast goes on.
-  void QuestionPromptRequested();
-  void CenteringMessageRequested();
 
  protected:
   void showEvent(QShowEvent* event) override;

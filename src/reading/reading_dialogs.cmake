@@ -35,10 +35,4 @@ if(QUILLON_WITH_QT)
     PREFIX "/picker"
     BASE ${PROJECT_SOURCE_DIR}/resources/pictures/icons
     FILES ${picker_pictures})
-
-  # The reading window's requests for these dialogs, connected.
-  add_library(reading_dialogs_hookup STATIC
-    ${CMAKE_CURRENT_LIST_DIR}/dialog_hookup.h
-    ${CMAKE_CURRENT_LIST_DIR}/dialog_hookup.cpp)
-  target_link_libraries(reading_dialogs_hookup PUBLIC reading_dialogs reading_window)
 endif()

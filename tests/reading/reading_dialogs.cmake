@@ -9,6 +9,6 @@ if(QUILLON_WITH_QT)
   # The dialogs opened from the reading window itself.
   quillon_add_test(reading_dialogs_hookup_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/reading_dialogs_hookup_test.cpp
-    LIBS reading_dialogs_hookup Qt6::Test
+    LIBS reading_window Qt6::Test
     QT)
 endif()

@@ -9,7 +9,6 @@
 #include <QToolButton>
 
 #include "reading/ching.h"
-#include "reading/dialog_hookup.h"
 #include "reading/hexpick.h"
 #include "reading/lateral.h"
 #include "reading/nusubj.h"
@@ -22,7 +21,7 @@
 namespace reading {
 namespace {
 
-// The reading window with its dialogs connected, pictures left out.
+// The reading window and its dialogs, pictures left out.
 class HookupTest : public ::testing::Test {
  protected:
   HookupTest() {
@@ -30,7 +29,6 @@ class HookupTest : public ::testing::Test {
     app = shell::AppState();
     app.paths.SettingsFile = dir.File("quillon.ini");
     window.SetMemberLoader([](const std::string&, std::vector<std::uint8_t>& buffer) { buffer.clear(); });
-    ConnectReadingDialogs(window);
   }
 
   void Pick(int row, const char* targetButton) {
