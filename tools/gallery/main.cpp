@@ -14,6 +14,10 @@
 #include "platform/qt_ui.h"
 #include "reading/ching.h"
 #include "reading/help_links.h"
+#include "reading/hexpick.h"
+#include "reading/lateral.h"
+#include "reading/nusubj.h"
+#include "reading/pickmesg.h"
 #include "shell/chngopts.h"
 #include "shell/fabout.h"
 #include "shell/help_viewer.h"
@@ -72,6 +76,15 @@ int main(int argc, char** argv) {
 
   shell::TChingOptions options(reading.ParentBounds(), &reading);
   ok &= Save(options, out, "options");
+  reading::TSubjectForm question(reading.ParentBounds(), &reading);
+  ok &= Save(question, out, "question");
+  reading::THexPicker picker(reading.ParentBounds(), &reading);
+  ok &= Save(picker, out, "picker");
+  reading::TPickedMsg target(reading.ParentBounds(), &reading);
+  ok &= Save(target, out, "picker-target");
+  reading::TLateralForm seventh(reading.ParentBounds(), reading.Random(), &reading);
+  seventh.bLatClick();
+  ok &= Save(seventh, out, "seventh-line");
 
   shell::QtHelpViewer help(shell::ArchiveHelpMemberLoader(), QCoreApplication::applicationDirPath());
   const std::string helpFile = state.helpFile;
