@@ -17,6 +17,7 @@
 #include "reading/help_links.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
+#include "support/qt_app.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
 #include "widgets/ellipsis_edit.h"
@@ -30,24 +31,6 @@ using testing_support::WriteAll;
 
 constexpr const char* kAbsent = "<absent>";
 
-// The application lives for the whole run and goes before the program's
-// statics do, so that Qt's own clean-up finds it.
-class QtEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    static int argc = 1;
-    static char name[] = "options_dialog_tests";
-    static char* argv[] = {name, nullptr};
-    app_ = new QApplication(argc, argv);
-    platform::InstallFontSubstitutions();
-  }
-  void TearDown() override { delete app_; }
-
- private:
-  QApplication* app_ = nullptr;
-};
-
-const auto* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 class OptionsDialogTest : public ::testing::Test {
  protected:

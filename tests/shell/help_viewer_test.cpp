@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "support/qt_app.h"
 #include "support/temp_dir.h"
 
 namespace shell {
@@ -22,21 +23,6 @@ namespace {
 using testing_support::TempDir;
 using testing_support::WriteAll;
 
-class QtEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    static int argc = 1;
-    static char name[] = "help_viewer_tests";
-    static char* argv[] = {name, nullptr};
-    app_ = new QApplication(argc, argv);
-  }
-  void TearDown() override { delete app_; }
-
- private:
-  QApplication* app_ = nullptr;
-};
-
-const auto* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 // A small help file made with the zip tool, the way the build makes the real one.
 class HelpViewerTest : public ::testing::Test {

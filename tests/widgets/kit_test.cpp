@@ -7,26 +7,10 @@
 
 #include "widgets/ellipsis_edit.h"
 #include "widgets/multiline_checkbox.h"
+#include "support/qt_app.h"
 
 namespace {
 
-// The application lives for the whole run and goes before the program's
-// statics do, so that Qt's own clean-up finds it.
-class QtEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    static int argc = 1;
-    static char name[] = "widgets_kit_tests";
-    static char* argv[] = {name, nullptr};
-    app_ = new QApplication(argc, argv);
-  }
-  void TearDown() override { delete app_; }
-
- private:
-  QApplication* app_ = nullptr;
-};
-
-const auto* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 class EllipsisEditTest : public ::testing::Test {
  protected:

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/qt_app.h"
+
 #include <QApplication>
 #include <QBuffer>
 #include <QByteArray>
@@ -20,21 +22,6 @@ const QRgb kMaroon = qRgb(128, 0, 0);
 const QRgb kNearMaroon = qRgb(127, 0, 0);
 const QRgb kParentColour = qRgb(10, 200, 30);
 
-// One application for the whole run, deleted before the program exits so that
-// Qt's own objects go down in order.
-class QtEnvironment : public testing::Environment {
- public:
-  void SetUp() override { app_ = std::make_unique<QApplication>(argc_, argv_); }
-  void TearDown() override { app_.reset(); }
-
- private:
-  int argc_ = 1;
-  char name_[25] = "transparent_bitmap_tests";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QApplication> app_;
-};
-
-const auto* const kQtEnvironment = testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 std::span<const std::uint8_t> AsBytes(const QByteArray& data) {
   return {reinterpret_cast<const std::uint8_t*>(data.constData()),
