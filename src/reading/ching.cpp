@@ -54,14 +54,14 @@ constexpr const char* kJournalMenuHint =
     "Press this button to open a menu of journal options. The menu options should be self-explanatory, but if not, "
     "experiment with them to see what they do.";
 
-struct ButtonSpec {
+struct ButtonLayout {
   QToolButton* TChingform::*member;
   const char* name;
   int column, row;
   const char* hint;
 };
 
-const ButtonSpec kButtons[] = {
+const ButtonLayout kButtons[] = {
     {&TChingform::bbBoth, "bbBoth", 1, 1,
      "Casts both the primary (top) and secondary (bottom) hexagrams, producing a complete reading. This is the "
      "normal casting mode for doing actual readings. "},
@@ -258,14 +258,14 @@ void TChingform::BuildButtons() {
   pButtons->setFrameShape(QFrame::Panel);
   pButtons->setFrameShadow(QFrame::Raised);
   pButtons->setGeometry(12, 13, 89, 212);
-  for (const ButtonSpec& spec : kButtons) {
+  for (const ButtonLayout& layout : kButtons) {
     auto* button = new QToolButton(pButtons);
-    button->setObjectName(spec.name);
-    button->setGeometry(spec.column == 1 ? 4 : 45, 4 + 41 * (spec.row - 1), 40, 40);
-    button->setToolTip(spec.hint);
-    button->setIcon(widgets::GlyphIcon(QString("reading-") + spec.name));
+    button->setObjectName(layout.name);
+    button->setGeometry(layout.column == 1 ? 4 : 45, 4 + 41 * (layout.row - 1), 40, 40);
+    button->setToolTip(layout.hint);
+    button->setIcon(widgets::GlyphIcon(QString("reading-") + layout.name));
     button->setIconSize({32, 32});
-    this->*spec.member = button;
+    this->*layout.member = button;
   }
   const auto help = [](int topic) { ShowTopic(platform::CurrentUi(), shell::CurrentAppState().helpFile, topic); };
   connect(bbBoth, &QToolButton::clicked, this, &TChingform::bbBothClick);

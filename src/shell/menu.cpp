@@ -46,14 +46,14 @@ TMenuform::TMenuform(QWidget* parent)
   font.setBold(true);
   setFont(font);
   int top = 0;
-  for (const LauncherButton& spec : kButtons) {
+  for (const LauncherButton& entry : kButtons) {
     auto* button = new QToolButton(this);
-    button->setObjectName(spec.name);
+    button->setObjectName(entry.name);
     button->setGeometry(0, top, 129, 43);
-    button->setIcon(widgets::GlyphIcon(QString("launcher-") + spec.name));
+    button->setIcon(widgets::GlyphIcon(QString("launcher-") + entry.name));
     button->setIconSize({129, 43});
-    connect(button, &QToolButton::clicked, this, [this, handler = spec.handler] { (this->*handler)(); });
-    this->*spec.member = button;
+    connect(button, &QToolButton::clicked, this, [this, handler = entry.handler] { (this->*handler)(); });
+    this->*entry.member = button;
     top += 44;
   }
 }
