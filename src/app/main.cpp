@@ -1,6 +1,5 @@
 // quillon: the launcher and the reading window, taking turns on screen.
 #include <QCoreApplication>
-#include <QIcon>
 
 #include "platform/application.h"
 #include "platform/qt_ui.h"
@@ -19,7 +18,7 @@ int main(int argc, char** argv) {
   platform::SetUi(&ui);
   shell::QtHelpViewer help(shell::ArchiveHelpMemberLoader(), QCoreApplication::applicationDirPath());
   ui.SetHelpViewer(&help);
-  app.setWindowIcon(QIcon(widgets::Glyph("quillon")));
+  app.setWindowIcon(widgets::ProgramIcon("quillon"));
 
   shell::QtReaderEvents readerEvents;
   archive::SetDefaultReaderEvents(&readerEvents);

@@ -2,9 +2,11 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QToolButton>
 
 #include "platform/ui.h"
+#include "reading/help_links.h"
 #include "reading/ching.h"
 #include "shell/chngopts.h"
 #include "shell/fabout.h"
@@ -70,6 +72,11 @@ void TMenuform::closeEvent(QCloseEvent* event) {
   WriteWindowPosition(profile, PositionedWindow::Launcher, {x(), y()});
   event->accept();
   QCoreApplication::quit();
+}
+
+void TMenuform::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_F1) return QWidget::keyPressEvent(event);
+  reading::ShowTopic(platform::CurrentUi(), CurrentAppState().helpFile, reading::topic::kContents);
 }
 
 void TMenuform::bChingClick() {

@@ -37,6 +37,7 @@ class TMenuform : public QWidget {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;  // F1: the help contents
 
  private:
   reading::TChingform* readingWindow_ = nullptr;

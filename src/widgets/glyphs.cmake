@@ -1,5 +1,8 @@
-# Button pictures, compiled in as Qt resources under :/buttons/.
-file(GLOB glyph_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/pictures/buttons/*.bmp)
+# Button pictures and the programs' icons, compiled in as Qt resources under
+# :/buttons/ and :/icons/.
+file(GLOB glyph_files CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/resources/pictures/buttons/*.bmp
+  ${PROJECT_SOURCE_DIR}/resources/pictures/icons/*.png)
 add_library(widgets_glyphs STATIC
   ${CMAKE_CURRENT_LIST_DIR}/glyphs.h
   ${CMAKE_CURRENT_LIST_DIR}/glyphs.cpp)

@@ -43,4 +43,10 @@ QIcon GlyphIcon(const QString& name) {
   return pixmap.isNull() ? QIcon() : QIcon(pixmap);
 }
 
+QIcon ProgramIcon(const QString& program) {
+  QIcon icon;
+  for (int side : {16, 32, 48, 128}) icon.addFile(QString(":/icons/%1-%2.png").arg(program).arg(side));
+  return icon;
+}
+
 }  // namespace widgets

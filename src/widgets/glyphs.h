@@ -12,4 +12,7 @@ namespace widgets {
 QPixmap Glyph(const QString& name);
 QIcon GlyphIcon(const QString& name);
 
+// A program's icon in all its sizes: "quillon" or "nougat".
+QIcon ProgramIcon(const QString& program);
+
 }  // namespace widgets

@@ -16,6 +16,7 @@
 #include "support/qt_app.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
+#include "widgets/glyphs.h"
 #include "widgets/label_effect.h"
 
 namespace shell {
@@ -71,6 +72,14 @@ TEST_F(LauncherTest, HandsOverWithTheReadingWindow) {
   EXPECT_EQ(launcher.pos(), QPoint(10, 10));
   QTest::mouseClick(launcher.bChing, Qt::LeftButton);
   EXPECT_EQ(reading.Journal->toPlainText(), "notes");
+}
+
+TEST_F(LauncherTest, F1OpensTheHelpContents) {
+  TMenuform launcher;
+  QTest::keyClick(&launcher, Qt::Key_F1);
+  ASSERT_EQ(ui.helpCalls.size(), 1u);
+  EXPECT_EQ(ui.helpCalls[0].macro, "JC(`',999)");
+  EXPECT_FALSE(widgets::ProgramIcon("quillon").isNull());
 }
 
 TEST_F(LauncherTest, AboutBoxShowsTheSplashPicture) {
