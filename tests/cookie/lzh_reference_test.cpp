@@ -54,7 +54,10 @@ Bytes Level0Archive(const Bytes& payload, const Bytes& original) {
 
   std::uint8_t sum = 0;
   for (const std::uint8_t byte : header) sum = static_cast<std::uint8_t>(sum + byte);
-  Bytes archive{static_cast<std::uint8_t>(header.size()), sum};
+  Bytes archive;
+  archive.reserve(2 + header.size() + payload.size() + 1);
+  archive.push_back(static_cast<std::uint8_t>(header.size()));
+  archive.push_back(sum);
   archive.insert(archive.end(), header.begin(), header.end());
   archive.insert(archive.end(), payload.begin(), payload.end());
   archive.push_back(0);

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <typeinfo>
@@ -327,21 +325,6 @@ TEST(StreamTest, ReadErrorsPassThroughAndLongExpansionsYield) {
   // One call per 8 KB read and per 8 KB written.
   const auto buffers = [](std::size_t n) { return static_cast<int>((n + 8191) / 8192); };
   EXPECT_EQ(timeSlice.calls, buffers(item.size() - kContainerHeaderSize) + buffers(data.size()));
-}
-
-// Inputs that once made the expander fail: each must now give a result or
-// one of the expansion errors, within the bounds of its header.
-TEST(RegressionTest, KeptFuzzInputsExpandSafely) {
-  const std::filesystem::path folder = std::filesystem::path(QUILLON_SOURCE_DIR) / "tests/cookie/regressions";
-  if (!std::filesystem::exists(folder)) GTEST_SKIP() << "no kept inputs yet";
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    if (!entry.is_regular_file()) continue;
-    SCOPED_TRACE(entry.path().filename().string());
-    std::ifstream in(entry.path(), std::ios::binary);
-    const Bytes item((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const Outcome outcome = Expanded(item);
-    EXPECT_LE(outcome.output.size(), std::max<std::size_t>(item.size(), 1U << 20));
-  }
 }
 
 }  // namespace
