@@ -13,3 +13,4 @@ add_library(archive STATIC
   ${CMAKE_CURRENT_LIST_DIR}/zip_unshrink.cpp
   ${CMAKE_CURRENT_LIST_DIR}/zip_wildcard.cpp)
 target_include_directories(archive PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(archive PUBLIC platform_core)

@@ -7,6 +7,9 @@
 
 namespace platform {
 
+// Appends the UTF-8 form of a code point below U+10000.
+void AppendUtf8(std::string& out, char32_t codePoint);
+
 // Every byte has a meaning: the five bytes that Windows-1252 leaves
 // undefined map to the C1 control characters of the same value.
 std::string Cp1252ToUtf8(std::string_view bytes);

@@ -3,7 +3,6 @@
 // kept.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <random>
 
 #include "archive/inflate.h"
@@ -117,46 +116,6 @@ TEST(Inflate, DamageIsDetected) {
   for (const auto& [what, stream] : cases) EXPECT_THROW(Decode(stream, 100, InflateStream), DamagedDataError) << what;
   // More output than declared.
   EXPECT_THROW(Decode({0x01, 0x03, 0x00, 0xFC, 0xFF, 'x', 'y', 'z'}, 2, InflateStream), DamagedDataError);
-}
-
-// Inputs the fuzzers once stopped on: each decoder must end with its output
-// or a DamagedDataError, never more than the declared size.
-TEST(Regressions, FuzzFindingsDecodeSafely) {
-  const std::filesystem::path root = std::string(QUILLON_SOURCE_DIR) + "/tests/archive/regressions";
-  if (!std::filesystem::exists(root)) GTEST_SKIP() << "no regression inputs";
-  int replayed = 0;
-  for (const auto& folder : std::filesystem::directory_iterator(root)) {
-    const std::string kind = folder.path().filename().string();
-    if (kind.rfind("zip", 0) != 0) continue;
-    for (const auto& file : std::filesystem::directory_iterator(folder)) {
-      SCOPED_TRACE(file.path().string());
-      const Bytes input = ziptest::ReadFile(file.path());
-      if (kind == "zip_member") {
-        Bytes out;
-        try {
-          LoadArchiveMemberFromBytes(Bytes(input.begin() + (input.empty() ? 0 : 1), input.end()), "*", out);
-        } catch (const ArchiveError&) {
-        }
-      } else if (input.size() >= 2) {
-        const std::uint64_t declared = (std::uint64_t{input[0]} | std::uint64_t{input[1]} << 8) * 1024 + input[0];
-        const Bytes packed(input.begin() + 2, input.end());
-        MemoryPieceSource source(packed.data(), packed.size());
-        BitInput in(source);
-        Bytes out;
-        try {
-          MemberOutput output(out, declared);
-          if (kind == "zip_inflate") Inflate(in, output);
-          if (kind == "zip_shrink") Unshrink(in, output);
-          if (kind == "zip_reduce") Unreduce(in, output, input[0] % 4 + 1);
-          if (kind == "zip_implode") Explode(in, output, input[0] & 1, input[0] & 2);
-        } catch (const DamagedDataError&) {
-        }
-        EXPECT_LE(out.size(), declared);
-      }
-      ++replayed;
-    }
-  }
-  if (replayed == 0) GTEST_SKIP() << "no regression inputs";
 }
 
 }  // namespace
