@@ -355,14 +355,7 @@ void TChingform::BuildJournal() {
   N1 = PMJ->addSeparator();
   N1->setObjectName("N1");
   mExtEdit = add(PMJ, "mExtEdit", "&Launch external editor", nullptr);
-  mClear = PMJ->addAction("Cl&ear current reading");
-  mClear->setObjectName("mClear");
-  connect(mClear, &QAction::triggered, this, [this] {
-    const auto answer = platform::CurrentUi().ShowMessage(
-        this, "Confirming journal entry clear", "Really clear the current reading from the journal editor?",
-        platform::MessageIcon::Question, platform::MessageButtons::YesNo);
-    if (answer == platform::MessageResult::Yes) Journal->clear();
-  });
+  mClear = add(PMJ, "mClear", "Cl&ear current reading", &TChingform::mClearClick);
   for (QAction* pending : {mLoadFile, mSaveFile, mSaveAs, mPrint, mExtEdit}) pending->setEnabled(false);
 }
 
@@ -594,6 +587,13 @@ void TChingform::mOverview2Click() {
   Memo1->setPlainText(platform::ToControlText(QString::fromStdString(hexagram::OverviewText(state_, captions_))));
   Memo1->selectAll();
   platform::CurrentUi().SetClipboardText(Memo1->toPlainText());
+}
+
+void TChingform::mClearClick() {
+  const auto answer = platform::CurrentUi().ShowMessage(
+      this, "Confirming journal entry clear", "Really clear the current reading from the journal editor?",
+      platform::MessageIcon::Question, platform::MessageButtons::YesNo);
+  if (answer == platform::MessageResult::Yes) Journal->clear();
 }
 
 void TChingform::Undo1Click() {

@@ -90,6 +90,7 @@ class TChingform : public QWidget, private hexagram::CastSideSteps {
   void mCopydateClick();
   void mOverview2Click();
   void Undo1Click();
+  void mClearClick();
 
  protected:
   void showEvent(QShowEvent* event) override;
