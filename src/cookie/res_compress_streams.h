@@ -29,20 +29,29 @@ class ByteSink {
   virtual void ExpectSize(std::size_t) {}
 };
 
+// A position within `size` bytes; seeks outside are held at the ends.
+inline std::size_t ClampedPosition(std::int64_t position, std::size_t size) {
+  return static_cast<std::size_t>(std::clamp<std::int64_t>(position, 0, static_cast<std::int64_t>(size)));
+}
+
+// Copies up to `count` bytes from `position` on and advances it.
+template <typename Bytes>
+std::size_t ReadFrom(const Bytes& bytes, std::size_t& position, std::uint8_t* buffer, std::size_t count) {
+  const std::size_t n = std::min(count, bytes.size() - position);
+  if (n > 0) std::memcpy(buffer, bytes.data() + position, n);
+  position += n;
+  return n;
+}
+
 // Read-only view of bytes that outlive it (a compiled-in resource).
 class SpanSource final : public ByteSource {
  public:
   explicit SpanSource(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
   std::int64_t Position() const override { return static_cast<std::int64_t>(position_); }
   std::int64_t Size() const override { return static_cast<std::int64_t>(bytes_.size()); }
-  void Seek(std::int64_t position) override {
-    position_ = static_cast<std::size_t>(std::clamp<std::int64_t>(position, 0, Size()));
-  }
+  void Seek(std::int64_t position) override { position_ = ClampedPosition(position, bytes_.size()); }
   std::size_t Read(std::uint8_t* buffer, std::size_t count) override {
-    const std::size_t n = std::min(count, bytes_.size() - position_);
-    if (n > 0) std::memcpy(buffer, bytes_.data() + position_, n);
-    position_ += n;
-    return n;
+    return ReadFrom(bytes_, position_, buffer, count);
   }
 
  private:
@@ -58,14 +67,9 @@ class MemoryStream final : public ByteSource, public ByteSink {
 
   std::int64_t Position() const override { return static_cast<std::int64_t>(position_); }
   std::int64_t Size() const override { return static_cast<std::int64_t>(bytes_.size()); }
-  void Seek(std::int64_t position) override {
-    position_ = static_cast<std::size_t>(std::clamp<std::int64_t>(position, 0, Size()));
-  }
+  void Seek(std::int64_t position) override { position_ = ClampedPosition(position, bytes_.size()); }
   std::size_t Read(std::uint8_t* buffer, std::size_t count) override {
-    const std::size_t n = std::min(count, bytes_.size() - position_);
-    if (n > 0) std::memcpy(buffer, bytes_.data() + position_, n);
-    position_ += n;
-    return n;
+    return ReadFrom(bytes_, position_, buffer, count);
   }
   void Write(const std::uint8_t* data, std::size_t count) override {
     if (count == 0) return;
