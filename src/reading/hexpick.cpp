@@ -1,6 +1,5 @@
 #include "reading/hexpick.h"
 
-#include <QFile>
 #include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,7 +9,6 @@
 #include <QStyledItemDelegate>
 #include <exception>
 
-#include "archive/bmp_reader.h"
 #include "hexagram/tables.h"
 #include "platform/application.h"
 #include "platform/ui.h"
@@ -95,15 +93,9 @@ QFont PickerLineFont(const QFont& font, const QString& text, int width) {
 }
 
 QPixmap PickerIcon(int kingWen) {
-  QFile file(":/picker/" + QString::fromStdString(PickerIconName(kingWen)) + ".bmp");
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = file.readAll();
-  try {
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
-    return QPixmap::fromImage(widgets::ToQImage(archive::ReadBmp({data, static_cast<std::size_t>(bytes.size())})));
-  } catch (const std::exception&) {
-    return {};  // a damaged icon leaves its entry without a picture
-  }
+  // A missing or damaged icon leaves its entry without a picture.
+  return QPixmap::fromImage(
+      widgets::ResourcePicture(":/picker/" + QString::fromStdString(PickerIconName(kingWen)) + ".bmp"));
 }
 
 THexPicker::THexPicker(const QRect& parentBounds, QWidget* parent) : QDialog(parent), parentBounds_(parentBounds) {

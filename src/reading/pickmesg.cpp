@@ -1,6 +1,5 @@
 #include "reading/pickmesg.h"
 
-#include <QFile>
 #include <QFont>
 #include <QLabel>
 #include <QPushButton>
@@ -17,15 +16,10 @@ constexpr int kClientWidth = 402;
 constexpr int kClientHeight = 120;
 constexpr int kWhite = widgets::ColorCode(255, 255, 255);
 
+// A missing or damaged picture leaves the control blank; the question still works.
 void LoadPicture(widgets::TTransparentBitmap& image) {
-  QFile file(":/picker/PickedMsg.bmp");
-  if (!file.open(QIODevice::ReadOnly)) return;
-  const QByteArray bytes = file.readAll();
-  try {
-    image.LoadBitMap({reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())});
-  } catch (const std::exception&) {
-    // A damaged picture leaves the control blank; the question still works.
-  }
+  const QImage picture = widgets::ResourcePicture(":/picker/PickedMsg.bmp");
+  if (!picture.isNull()) image.SetBitMap(picture);
 }
 
 }  // namespace

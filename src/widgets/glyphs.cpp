@@ -1,10 +1,8 @@
 #include "widgets/glyphs.h"
 
 #include <QColor>
-#include <QFile>
 #include <QImage>
 
-#include "archive/bmp_reader.h"
 #include "widgets/transparent_bitmap.h"
 
 namespace widgets {
@@ -26,16 +24,8 @@ QImage KeyedTransparent(QImage image) {
 }  // namespace
 
 QPixmap Glyph(const QString& name) {
-  QFile file(":/buttons/" + name + ".bmp");
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = file.readAll();
-  try {
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
-    const archive::BmpImage picture = archive::ReadBmp({data, static_cast<std::size_t>(bytes.size())});
-    return QPixmap::fromImage(KeyedTransparent(ToQImage(picture)));
-  } catch (const std::exception&) {
-    return {};  // a damaged glyph leaves the button without a picture
-  }
+  const QImage picture = ResourcePicture(":/buttons/" + name + ".bmp");
+  return picture.isNull() ? QPixmap() : QPixmap::fromImage(KeyedTransparent(picture));
 }
 
 QIcon GlyphIcon(const QString& name) {

@@ -1,5 +1,7 @@
 #include "widgets/transparent_bitmap.h"
 
+#include <QFile>
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
@@ -7,6 +9,18 @@
 #include <cstring>
 
 namespace widgets {
+
+QImage ResourcePicture(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray bytes = file.readAll();
+  try {
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+    return ToQImage(archive::ReadBmp({data, static_cast<std::size_t>(bytes.size())}));
+  } catch (const archive::BmpError&) {
+    return {};
+  }
+}
 
 QImage ToQImage(const archive::BmpImage& picture) {
   if (picture.Empty()) return {};

@@ -16,6 +16,10 @@ namespace widgets {
 // A decoded picture as an RGB32 image; a null image for an empty picture.
 QImage ToQImage(const archive::BmpImage& picture);
 
+// A BMP picture compiled into the program (":/..."), read with our own
+// reader; a null image when it is missing or damaged.
+QImage ResourcePicture(const QString& path);
+
 // Colour codes of the control hold red in the low byte: 0x00BBGGRR.
 constexpr int ColorCode(int red, int green, int blue) { return red | (green << 8) | (blue << 16); }
 
