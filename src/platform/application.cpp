@@ -49,6 +49,10 @@ bool HandleToolTip(QObject* receiver, QEvent* event) {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   setStyle(new HintTimingStyle);
+  // The program ends when its main window says so, not when the last visible
+  // window closes: a message box shown while the launcher is hidden would
+  // otherwise take the program down with it.
+  setQuitOnLastWindowClosed(false);
   InstallFontSubstitutions();
 }
 

@@ -59,6 +59,14 @@ MessageResult FromQtButton(int button) {
   }
 }
 
+QWidget* OwnerWindow() {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible() && !window->isMinimized()) return window;
+  }
+  return nullptr;
+}
+
 std::optional<QString> NonEmpty(const QString& text) {
   if (text.isEmpty()) return std::nullopt;
   return text;
@@ -68,7 +76,9 @@ std::optional<QString> NonEmpty(const QString& text) {
 
 MessageResult QtUi::ShowMessage(QWidget* parent, const QString& title, const QString& text, MessageIcon icon,
                                 MessageButtons buttons) {
-  QMessageBox box(ToQtIcon(icon), title, text, ToQtButtons(buttons), parent);
+  // A box without an owner belongs to the window the user is working in, so
+  // it is centred there and never counts as the program's last window.
+  QMessageBox box(ToQtIcon(icon), title, text, ToQtButtons(buttons), parent != nullptr ? parent : OwnerWindow());
   return FromQtButton(box.exec());
 }
 

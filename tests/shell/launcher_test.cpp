@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
+#include "platform/qt_ui.h"
 #include "reading/ching.h"
 #include "shell/chngopts.h"
 #include "shell/fabout.h"
@@ -72,6 +75,33 @@ TEST_F(LauncherTest, HandsOverWithTheReadingWindow) {
   EXPECT_EQ(launcher.pos(), QPoint(10, 10));
   QTest::mouseClick(launcher.bChing, Qt::LeftButton);
   EXPECT_EQ(reading.Journal->toPlainText(), "notes");
+}
+
+// An error while the launcher is hidden: the box belongs to the reading
+// window, and closing it leaves the program running.
+TEST_F(LauncherTest, ClosingAnErrorBoxKeepsTheProgramRunning) {
+  TMenuform launcher;
+  reading::TChingform reading;
+  launcher.SetReadingWindow(&reading);
+  reading.SetLauncher(&launcher);
+  launcher.show();
+  QTest::mouseClick(launcher.bChing, Qt::LeftButton);
+  ASSERT_FALSE(launcher.isVisible());
+  QApplication::setActiveWindow(&reading);
+  platform::QtUi realUi;
+  QWidget* owner = nullptr;
+  QTimer::singleShot(0, [&] {
+    QTimer::singleShot(50, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      owner = box->parentWidget();
+      box->accept();
+    });
+    realUi.ReportError("CRC error in member t1.bmp");
+    QTimer::singleShot(100, [] { QCoreApplication::exit(7); });
+  });
+  EXPECT_EQ(QCoreApplication::exec(), 7) << "the program ended when the box closed";
+  EXPECT_EQ(owner, &reading);
 }
 
 TEST_F(LauncherTest, F1OpensTheHelpContents) {
