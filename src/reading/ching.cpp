@@ -484,7 +484,14 @@ void TChingform::ShowReading() {
     ApplyCaptions(false);
     ColourRulingLines(false);
   }
+  RepaintWholeWindow();
+}
+
+// The window's own repaint leaves opaque children alone, so the pictures are
+// repainted with it: a picture loads without repainting itself.
+void TChingform::RepaintWholeWindow() {
   update();
+  for (auto* picture : {tTopLeft, tTopRight, tBottomLeft, tBottomRight, iTopGraph, iBottomGraph}) picture->update();
 }
 
 void TChingform::ShowLines(bool primary) {

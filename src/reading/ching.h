@@ -115,6 +115,7 @@ class TChingform : public QWidget, private hexagram::CastSideSteps {
   void ColourRulingLines(bool primary);
   void LoadPicture(widgets::TTransparentBitmap* target, const std::string& member, std::vector<std::uint8_t>& buffer);
   void ApplyCaptions(bool primary);
+  void RepaintWholeWindow();
   void Uncover();
   hexagram::CastOptions CurrentCastOptions() const;
   std::string TimeTextOf(int hour, int minute, int second) const;

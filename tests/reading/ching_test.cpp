@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -91,6 +92,27 @@ TEST_F(ReadingWindowTest, FullCastUncoversAndResetCoversAgain) {
   QTest::mouseClick(window.bReset, Qt::LeftButton);
   EXPECT_EQ(window.pCover->x(), kCoverShownX);
   EXPECT_EQ(window.lMainName->text(), name);
+}
+
+// What the screen shows of a picture control must be the control's current
+// picture, also after a second refresh.
+TEST_F(ReadingWindowTest, PicturesOnScreenFollowEveryRefresh) {
+  TChingform window;
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.pCover->move(kCoverHiddenX, window.pCover->y());
+  Show(window, 51, 1);   // Sui: Tui over Chen
+  QTest::qWait(20);
+  const QImage first = window.iTopGraph->BitMap();
+  Show(window, 42, 10);  // Wei Chi: Li over Kan
+  QTest::qWait(20);
+  ASSERT_NE(window.iTopGraph->BitMap(), first);
+  const QImage onScreen = window.screen()->grabWindow(window.winId()).toImage();
+  for (auto* picture : {window.tTopLeft, window.tTopRight, window.tBottomLeft, window.tBottomRight,
+                        window.iTopGraph, window.iBottomGraph}) {
+    const QImage shown = onScreen.copy(picture->geometry()).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, picture->grab().toImage().convertToFormat(QImage::Format_RGB32)) << picture->objectName().toStdString();
+  }
 }
 
 TEST_F(ReadingWindowTest, PrimaryOnlyLeavesTheCover) {
