@@ -17,6 +17,7 @@
 #include "hexagram/tables.h"
 #include "platform/application.h"
 #include "platform/ui.h"
+#include "platform/window_place.h"
 #include "quillon_strings.h"
 #include "reading/help_links.h"
 #include "reading/hexpick.h"
@@ -374,7 +375,7 @@ void TChingform::FormCreate() {
   setFixedSize(kClientWidth, height);
   const shell::ProfileFile profile(shell::CurrentAppState().paths.SettingsFile);
   const shell::WindowPosition position = shell::ReadWindowPosition(profile, shell::PositionedWindow::Reading);
-  move(position.left, position.top);
+  platform::PlaceWindow(*this, {position.left, position.top});
   castingMethod_ = shell::ReadCastingMethod(profile);
   ColourRulingLines(true);   // no hexagram yet: all lines in the text colour
   ColourRulingLines(false);
@@ -631,6 +632,9 @@ void TChingform::WarnNoCastTime() {
 }
 
 void TChingform::showEvent(QShowEvent* event) {
+  // A restore from the task bar is not a fresh show: the cast time, the hints
+  // and the launcher stay as they are.
+  if (event->spontaneous()) return QWidget::showEvent(event);
   platform::SetHintsEnabled(false);
   HintsOn->setChecked(false);
   if (launcher_) launcher_->hide();

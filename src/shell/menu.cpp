@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "platform/ui.h"
+#include "platform/window_place.h"
 #include "reading/help_links.h"
 #include "reading/ching.h"
 #include "shell/chngopts.h"
@@ -60,11 +61,15 @@ TMenuform::TMenuform(QWidget* parent)
   }
 }
 
-void TMenuform::showEvent(QShowEvent* event) {
-  const WindowPosition position =
-      ReadWindowPosition(ProfileFile(CurrentAppState().paths.SettingsFile), PositionedWindow::Launcher);
-  move(position.left, position.top);
-  QWidget::showEvent(event);
+// Placed each time the program shows the launcher, before it appears; a
+// restore from the task bar is not a fresh show and keeps where the user put it.
+void TMenuform::setVisible(bool visible) {
+  if (visible && !isVisible()) {
+    const WindowPosition position =
+        ReadWindowPosition(ProfileFile(CurrentAppState().paths.SettingsFile), PositionedWindow::Launcher);
+    platform::PlaceWindow(*this, {position.left, position.top});
+  }
+  QWidget::setVisible(visible);
 }
 
 void TMenuform::closeEvent(QCloseEvent* event) {

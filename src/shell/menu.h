@@ -27,6 +27,8 @@ class TMenuform : public QWidget {
   void bAboutClick();
   void bQuitClick();
 
+  void setVisible(bool visible) override;
+
   QToolButton* bChing = nullptr;
   QToolButton* bJournal = nullptr;
   QToolButton* bBooks = nullptr;
@@ -35,7 +37,6 @@ class TMenuform : public QWidget {
   QToolButton* bQuit = nullptr;
 
  protected:
-  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;  // F1: the help contents
 

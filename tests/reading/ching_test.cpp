@@ -115,6 +115,26 @@ TEST_F(ReadingWindowTest, PicturesOnScreenFollowEveryRefresh) {
   }
 }
 
+TEST_F(ReadingWindowTest, RestoringFromMinimisedIsNotAFreshShow) {
+  TChingform window;
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QTest::mouseClick(window.bbBoth, Qt::LeftButton);
+  QTest::mouseClick(window.HintsOn, Qt::LeftButton);
+  const double castTime = window.State().CastTime;
+  ASSERT_NE(castTime, 0.0);
+  window.showMinimized();
+  QTest::qWait(20);
+  window.showNormal();
+  QTest::qWait(20);
+  EXPECT_EQ(window.State().CastTime, castTime);
+  EXPECT_TRUE(window.HintsOn->isChecked());
+  window.hide();
+  window.show();  // shown again by the program: a fresh show
+  EXPECT_EQ(window.State().CastTime, 0.0);
+  EXPECT_FALSE(window.HintsOn->isChecked());
+}
+
 TEST_F(ReadingWindowTest, PrimaryOnlyLeavesTheCover) {
   TChingform window;
   QTest::mouseClick(window.bbPrimary, Qt::LeftButton);

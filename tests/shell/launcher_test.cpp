@@ -59,6 +59,37 @@ TEST_F(LauncherTest, OpensAtItsStoredPlaceAndStoresItOnClose) {
   EXPECT_EQ(next.pos(), QPoint(300, 200));
 }
 
+TEST_F(LauncherTest, KeepsItsPlaceOverRepeatedStarts) {
+  for (int start = 0; start < 3; ++start) {
+    TMenuform launcher;
+    launcher.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&launcher));
+    EXPECT_EQ(launcher.frameGeometry().topLeft(), QPoint(10, 10)) << "start " << start;
+    launcher.close();
+  }
+}
+
+TEST_F(LauncherTest, AStoredPlaceOffTheScreenIsBroughtBackJustEnough) {
+  ProfileFile profile(CurrentAppState().paths.SettingsFile);
+  profile.WriteString(kWindowSection, "MenuLeft", "-70");
+  profile.WriteString(kWindowSection, "MenuTop", "6");
+  TMenuform launcher;
+  launcher.show();
+  EXPECT_EQ(launcher.pos(), QPoint(0, 6));
+}
+
+TEST_F(LauncherTest, RestoringFromMinimisedKeepsWhereTheUserMovedIt) {
+  TMenuform launcher;
+  launcher.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&launcher));
+  launcher.move(300, 200);
+  launcher.showMinimized();
+  QTest::qWait(20);
+  launcher.showNormal();
+  QTest::qWait(20);
+  EXPECT_EQ(launcher.pos(), QPoint(300, 200));
+}
+
 TEST_F(LauncherTest, HandsOverWithTheReadingWindow) {
   TMenuform launcher;
   reading::TChingform reading;
