@@ -102,16 +102,12 @@ void CastReading(CastContext& context) {
   const CastOptions& options = context.options;
   const bool fullCast = state.DoPrimary && state.DoSecondary;
 
-  if (options.InsertDate) {
-    // A full cast stamps the moment it was asked for, not the previous cast's time.
-    if (fullCast) state.CastTime = TimeOfDayFraction(context.clock.NowLocal());
-    context.sideSteps.InsertTimeStamp();
-  }
+  // A full cast has one time, the moment it was asked for: its stamp and
+  // everything after it read that, however long the dialogs take.
+  if (fullCast) state.CastTime = TimeOfDayFraction(context.clock.NowLocal());
+  if (options.InsertDate) context.sideSteps.InsertTimeStamp();
   if (fullCast && options.PromptForQuestion) context.sideSteps.PromptForQuestion();
-  if (fullCast) {
-    if (options.CenterBeforeCasting) context.sideSteps.ShowCenteringMessage();
-    state.CastTime = TimeOfDayFraction(context.clock.NowLocal());
-  }
+  if (fullCast && options.CenterBeforeCasting) context.sideSteps.ShowCenteringMessage();
 
   if (context.fixedSeed) {
     context.random.SetSeed(*context.fixedSeed);

@@ -189,20 +189,34 @@ TEST(CastCommands, SideStepsRunInOrderWhenSwitchedOn) {
   EXPECT_TRUE(quiet.sideSteps.calls.empty());
 }
 
-TEST(CastCommands, FullCastStampsItsOwnTime) {
+// One cast has one time: the moment it was asked for, stamped before the
+// dialogs and kept after them, while the lines are seeded once they are closed.
+TEST(CastCommands, FullCastKeepsTheTimeItWasAskedFor) {
   Caster caster;
   caster.options.InsertDate = true;
+  caster.options.CenterBeforeCasting = true;
   double stampedTime = -1;
-  struct StampReader : RecordingSideSteps {
-    const ReadingState* state = nullptr;
+  struct SlowDialogs : RecordingSideSteps {
+    Caster* caster = nullptr;
     double* seen = nullptr;
-    void InsertTimeStamp() override { *seen = state->CastTime; }
+    void InsertTimeStamp() override { *seen = caster->state.CastTime; }
+    void ShowCenteringMessage() override {  // the user takes 34 seconds over it
+      caster->clock.local.second += 34;
+      caster->clock.utc.second += 34;
+    }
   } steps;
-  steps.state = &caster.state;
+  steps.caster = &caster;
   steps.seen = &stampedTime;
-  CastContext context{caster.state, caster.random, caster.clock, steps, caster.options, 5u};
+  const double askedAt = TimeOfDayFraction(caster.clock.local);
+  CastContext context{caster.state, caster.random, caster.clock, steps, caster.options, std::nullopt};
   RunCastCommand(CastCommand::Both, context);
-  EXPECT_DOUBLE_EQ(stampedTime, TimeOfDayFraction(caster.clock.local));
+  EXPECT_DOUBLE_EQ(stampedTime, askedAt);
+  EXPECT_DOUBLE_EQ(caster.state.CastTime, askedAt);
+
+  Caster later;  // no dialogs, asked at the moment the first one's dialog closed
+  later.clock = caster.clock;
+  later.Run(CastCommand::Both, std::nullopt);
+  EXPECT_EQ(LineFlags(later.state), LineFlags(caster.state));
 }
 
 TEST(CastCommands, SecondaryBeforePrimaryIsRefusedAndChangesNothing) {
