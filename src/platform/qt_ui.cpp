@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -93,8 +94,12 @@ std::optional<QString> QtUi::GetSaveFileName(QWidget* parent, const QString& cap
 }
 
 std::optional<QFont> QtUi::GetFont(QWidget* parent, const QFont& initial) {
+  // The dialog lists installed families only: start it at the font that a
+  // classic name such as "Fixedsys" stands for.
+  QFont start = initial;
+  start.setFamily(QFontInfo(initial).family());
   bool accepted = false;
-  const QFont font = QFontDialog::getFont(&accepted, initial, parent);
+  const QFont font = QFontDialog::getFont(&accepted, start, parent);
   if (!accepted) return std::nullopt;
   return font;
 }

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QTime>
 #include <QToolButton>
 
@@ -303,9 +304,18 @@ void TChingform::BuildButtons() {
   lRC->setFont(regular);
 }
 
+QFont TChingform::DefaultJournalFont() {
+  QFont font("Fixedsys");
+  font.setPointSize(8);
+  font.setBold(false);
+  font.setItalic(false);
+  return font;
+}
+
 void TChingform::BuildJournal() {
   Journal = new QPlainTextEdit(this);
   Journal->setObjectName("Journal");
+  Journal->setFont(DefaultJournalFont());
   Journal->setGeometry(16, 272, 557, 121);
   Journal->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Journal->setToolTip(kJournalHint);
@@ -387,19 +397,18 @@ void TChingform::ApplyJournalOptions() {
   N1->setVisible(flags.UseExternalEditor);
   mExtEdit->setVisible(flags.UseExternalEditor);
   Journal->setLineWrapMode(flags.JournalWordwrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+  // Every property is set on the memo itself, so none is inherited from the
+  // window's bold "Helv".
   QFont font = Journal->font();
   if (flags.JournalCustomFont) {
     const shell::JournalFont stored =
         shell::ReadJournalFont(shell::ProfileFile(shell::CurrentAppState().paths.SettingsFile));
     if (!stored.family.empty()) font.setFamily(QString::fromStdString(stored.family));
     if (stored.pointSize > 0) font.setPointSize(stored.pointSize);
-    if (stored.addBold) font.setBold(true);
-    if (stored.addItalic) font.setItalic(true);
+    font.setBold(stored.addBold);
+    font.setItalic(stored.addItalic);
   } else {
-    font.setFamily("Fixedsys");
-    font.setPointSize(8);
-    font.setBold(false);
-    font.setItalic(false);
+    font = DefaultJournalFont();
   }
   Journal->setFont(font);
 }
@@ -608,9 +617,21 @@ void TChingform::Undo1Click() {
   if (journalCanUndo_) Journal->undo();
 }
 
-void TChingform::InsertTimeStamp() { mPasteDateClick(); }
+// A cast adds its own texts after whatever the user has selected, so a
+// selection made to copy the journal is not replaced by them.
+void TChingform::KeepJournalSelection() {
+  QTextCursor cursor = Journal->textCursor();
+  cursor.setPosition(cursor.selectionEnd());
+  Journal->setTextCursor(cursor);
+}
+
+void TChingform::InsertTimeStamp() {
+  KeepJournalSelection();
+  mPasteDateClick();
+}
 
 void TChingform::PromptForQuestion() {
+  KeepJournalSelection();
   AskQuestion(this, ParentBounds(), [this](const QString& text) { PasteIntoJournal(text); });
 }
 

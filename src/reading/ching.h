@@ -116,6 +116,8 @@ class TChingform : public QWidget, private hexagram::CastSideSteps {
   void LoadPicture(widgets::TTransparentBitmap* target, const std::string& member, std::vector<std::uint8_t>& buffer);
   void ApplyCaptions(bool primary);
   void RepaintWholeWindow();
+  void KeepJournalSelection();
+  static QFont DefaultJournalFont();
   void Uncover();
   hexagram::CastOptions CurrentCastOptions() const;
   std::string TimeTextOf(int hour, int minute, int second) const;

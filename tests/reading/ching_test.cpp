@@ -8,11 +8,15 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QTimer>
 #include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
 #include "hexagram/tables.h"
+#include "platform/qt_ui.h"
 #include "shell/chngopts.h"
 #include "quillon_strings.h"
 #include "shell/settings.h"
@@ -308,6 +312,19 @@ TEST_F(ReadingWindowTest, InsertDateStampsTheFullCast) {
   EXPECT_EQ(window.Journal->toPlainText().count("Cast performed at"), 2);
 }
 
+// The cast's own texts go after a selection; they never replace the user's text.
+TEST_F(ReadingWindowTest, ACastKeepsTheSelectedJournalText) {
+  shell::CurrentAppState().flags.InsertDate = true;
+  shell::CurrentAppState().flags.PromptForQuestion = true;
+  TChingform window;
+  window.Journal->setPlainText("my notes");
+  window.Journal->selectAll();
+  QTest::mouseClick(window.bbBoth, Qt::LeftButton);
+  const QString journal = window.Journal->toPlainText();
+  EXPECT_TRUE(journal.startsWith("my notesCast performed at")) << journal.toStdString();
+  EXPECT_TRUE(journal.contains("Subject for this cast:"));
+}
+
 TEST_F(ReadingWindowTest, JournalMenuEnablingAndClear) {
   shell::CurrentAppState().flags.UseExternalEditor = false;
   TChingform window;
@@ -369,6 +386,38 @@ TEST_F(ReadingWindowTest, JournalOptionsFollowTheSettings) {
   window.ApplyJournalOptions();
   EXPECT_EQ(window.Journal->font().pointSize(), 8);
   EXPECT_FALSE(window.Journal->font().italic());
+}
+
+// The memo has a font of its own: nothing of the window's bold "Helv" leaks in.
+TEST_F(ReadingWindowTest, JournalFontIsTheMemosOwn) {
+  shell::ProfileFile profile(shell::CurrentAppState().paths.SettingsFile);
+  shell::CurrentAppState().flags.JournalCustomFont = true;
+  shell::WriteJournalFont(profile, "Liberation Serif", 11, false, false);
+  {
+    TChingform window;
+    EXPECT_EQ(window.Journal->font().family(), "Liberation Serif");
+    EXPECT_FALSE(window.Journal->font().bold());
+  }
+  shell::WriteJournalFont(profile, "", 10, true, false);
+  TChingform window;
+  EXPECT_EQ(window.Journal->font().family(), "Fixedsys");
+  EXPECT_EQ(window.Journal->font().pointSize(), 10);
+  EXPECT_TRUE(window.Journal->font().bold());
+}
+
+TEST_F(ReadingWindowTest, FontDialogStartsAtTheJournalsFont) {
+  TChingform window;
+  platform::QtUi realUi;
+  QFont shown;
+  QTimer::singleShot(50, [&] {
+    auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    shown = dialog->currentFont();
+    dialog->reject();
+  });
+  realUi.GetFont(&window, window.Journal->font());
+  EXPECT_EQ(shown.family(), QFontInfo(QFont("Fixedsys")).family());
+  EXPECT_EQ(shown.pointSize(), 8);
 }
 
 TEST_F(ReadingWindowTest, OptionsDialogCentresOnTheWindowAndSwitchesTheMethod) {
