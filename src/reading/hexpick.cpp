@@ -10,7 +10,6 @@
 #include <exception>
 
 #include "hexagram/tables.h"
-#include "platform/application.h"
 #include "platform/ui.h"
 #include "quillon_strings.h"
 #include "reading/dialog_place.h"
@@ -149,10 +148,6 @@ void THexPicker::FormCreate() {
   move(CentredFramePosition(parentBounds_, size()));
 }
 
-void THexPicker::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  platform::SetHintsEnabled(false);
-}
 
 void THexPicker::ListBox1DblClick() {
   const QList<QListWidgetItem*> selected = ListBox1->selectedItems();

@@ -8,7 +8,6 @@
 #include <QPalette>
 #include <QPushButton>
 
-#include "platform/application.h"
 #include "platform/ui.h"
 #include "quillon_strings.h"
 #include "reading/dialog_place.h"
@@ -89,10 +88,6 @@ void TLateralForm::FormCreate() {
   bLat->setText(StringText(DrawButtonCaptionId(random_, platform::CurrentUi().TheClock())));
 }
 
-void TLateralForm::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  platform::SetHintsEnabled(false);
-}
 
 void TLateralForm::bLatClick() {
   Label1->setText(StringText(DrawAphorismId(random_, platform::CurrentUi().TheClock())));

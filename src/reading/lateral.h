@@ -42,7 +42,6 @@ class TLateralForm : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
   void FormCreate();

@@ -5,7 +5,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "platform/application.h"
 #include "platform/ui.h"
 #include "reading/dialog_place.h"
 #include "reading/help_links.h"
@@ -66,10 +65,6 @@ void TSubjectForm::FormCreate() {
   move(CentredFramePosition(parentBounds_, size()));
 }
 
-void TSubjectForm::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  platform::SetHintsEnabled(false);
-}
 
 void TSubjectForm::bOKClick() {
   Memo1->selectAll();

@@ -45,9 +45,6 @@ class TSubjectForm : public QDialog {
   QPushButton* bCancel = nullptr;
   QPushButton* bOK = nullptr;
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
   void FormCreate();
 

@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <exception>
 
-#include "platform/application.h"
 #include "reading/dialog_place.h"
 #include "widgets/transparent_bitmap.h"
 
@@ -59,10 +58,6 @@ TPickedMsg::TPickedMsg(const QRect& parentBounds, QWidget* parent) : QDialog(par
 
 void TPickedMsg::FormCreate() { move(CentredFramePosition(parentBounds_, size())); }
 
-void TPickedMsg::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  platform::SetHintsEnabled(false);
-}
 
 void TPickedMsg::Button1Click() {
   pickAsPrimary_ = true;

@@ -33,9 +33,6 @@ class TPickedMsg : public QDialog {
   QPushButton* Button1 = nullptr;
   QPushButton* Button2 = nullptr;
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
   void FormCreate();
 

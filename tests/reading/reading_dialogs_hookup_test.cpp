@@ -6,8 +6,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
 #include <QToolButton>
 
+#include "platform/application.h"
 #include "reading/ching.h"
 #include "reading/hexpick.h"
 #include "reading/lateral.h"
@@ -53,6 +55,24 @@ class HookupTest : public ::testing::Test {
   testing_support::ScriptedUi ui;
   TChingform window;
 };
+
+// Only windows with a hints box of their own switch the hints off when shown.
+TEST_F(HookupTest, DialogsWithoutAHintsBoxLeaveTheHintsAlone) {
+  const QRect bounds(100, 100, 592, 426);
+  hexagram::RandomSource random;
+  std::vector<std::unique_ptr<QDialog>> dialogs;
+  dialogs.push_back(std::make_unique<TSubjectForm>(bounds));
+  dialogs.push_back(std::make_unique<THexPicker>(bounds));
+  dialogs.push_back(std::make_unique<TPickedMsg>(bounds));
+  dialogs.push_back(std::make_unique<TLateralForm>(bounds, random));
+  for (const auto& dialog : dialogs) {
+    platform::SetHintsEnabled(true);
+    dialog->show();
+    EXPECT_TRUE(platform::HintsEnabled()) << dialog->objectName().toStdString();
+    dialog->hide();
+  }
+  platform::SetHintsEnabled(false);
+}
 
 TEST_F(HookupTest, PickingKingWen3AsPrimaryUncoversAndShowsIt) {
   Pick(2, "Button1");
