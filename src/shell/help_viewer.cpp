@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>
@@ -9,6 +10,8 @@
 #include <QWindow>
 #include <exception>
 #include <filesystem>
+#include <set>
+#include <utility>
 #include <variant>
 
 #include "archive/zip_reader.h"
@@ -31,18 +34,56 @@ bool FileExists(const std::string& path) {
 }
 
 // Lets a help window opened from a modal dialog take input while the dialog
-// still runs, as a help viewer of its own would.
+// still runs, as a help viewer of its own would. The blocked state is settled
+// when a window is shown, so a window on screen is hidden here, for the
+// caller to show again.
 void KeepUsableOverModalDialog(QWidget& window) {
   QWidget* modal = QApplication::activeModalWidget();
   if (modal == nullptr || modal == &window || modal->windowHandle() == nullptr) return;
   window.winId();
   QWindow* handle = window.windowHandle();
   if (handle == nullptr || handle->transientParent() == modal->windowHandle()) return;
-  const bool wasVisible = window.isVisible();
-  if (wasVisible) window.hide();  // the blocked state is settled when a window is shown
+  if (window.isVisible()) window.hide();
   handle->setTransientParent(modal->windowHandle());
-  if (wasVisible) window.show();
 }
+
+// Each page a window shows has an address of its own in the browser's
+// history, "helppage://page<n>/"; the browser asks the window for its text.
+constexpr QLatin1StringView kPageScheme("helppage");
+constexpr QLatin1StringView kPageHostPrefix("page");
+
+QUrl PageAddress(int number) {
+  QUrl address;
+  address.setScheme(kPageScheme);
+  address.setHost(kPageHostPrefix + QString::number(number));
+  address.setPath(QStringLiteral("/"));
+  return address;
+}
+
+std::optional<int> PageNumber(const QUrl& address) {
+  if (address.scheme() != kPageScheme || !address.host().startsWith(kPageHostPrefix)) return std::nullopt;
+  bool ok = false;
+  const int number = address.host().mid(kPageHostPrefix.size()).toInt(&ok);
+  return ok ? std::optional(number) : std::nullopt;
+}
+
+class PageBrowser final : public QTextBrowser {
+ public:
+  using PageText = std::function<std::optional<QString>(int page)>;
+  PageBrowser(QWidget* parent, PageText text) : QTextBrowser(parent), text_(std::move(text)) {}
+
+ protected:
+  QVariant loadResource(int type, const QUrl& name) override {
+    if (const auto number = PageNumber(name); number && type == QTextDocument::HtmlResource) {
+      const auto text = text_(*number);
+      return text ? QVariant(*text) : QVariant();
+    }
+    return QTextBrowser::loadResource(type, name);
+  }
+
+ private:
+  PageText text_;
+};
 
 }  // namespace
 
@@ -58,11 +99,16 @@ HelpWindow::HelpWindow(const QString& name)
     : QWidget(nullptr, Qt::Window),
       bBack_(new QPushButton(tr("&Back"), this)),
       bForward_(new QPushButton(tr("&Forward"), this)),
-      browser_(new QTextBrowser(this)) {
+      browser_(new PageBrowser(this, [this](int number) -> std::optional<QString> {
+        const auto found = pages_.find(number);
+        return found == pages_.end() ? std::nullopt : std::optional(found->second.html);
+      })) {
   setObjectName(QStringLiteral("help_") + name);
   setAttribute(Qt::WA_QuitOnClose, false);  // an open help window never keeps the program running
   bBack_->setObjectName(QStringLiteral("bBack"));
   bForward_->setObjectName(QStringLiteral("bForward"));
+  bBack_->setEnabled(false);
+  bForward_->setEnabled(false);
   browser_->setObjectName(QStringLiteral("browser"));
   browser_->setOpenLinks(false);  // links are jumps by context number, followed by the viewer
 
@@ -75,39 +121,65 @@ HelpWindow::HelpWindow(const QString& name)
   layout->addLayout(buttons);
   layout->addWidget(browser_, 1);
 
-  connect(bBack_, &QPushButton::clicked, this, &HelpWindow::bBackClick);
-  connect(bForward_, &QPushButton::clicked, this, &HelpWindow::bForwardClick);
-  connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) { emit linkClicked(this, link); });
-  Display();
+  connect(bBack_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+  connect(bForward_, &QPushButton::clicked, browser_, &QTextBrowser::forward);
+  connect(browser_, &QTextBrowser::backwardAvailable, bBack_, &QPushButton::setEnabled);
+  connect(browser_, &QTextBrowser::forwardAvailable, bForward_, &QPushButton::setEnabled);
+  connect(browser_, &QTextBrowser::historyChanged, this, &HelpWindow::ForgetPagesOutOfHistory);
+  connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::AnchorClicked);
 }
 
 void HelpWindow::ShowPage(Page page) {
-  if (!history_.empty()) history_.resize(current_ + 1);  // a new page drops the forward entries
-  history_.push_back(std::move(page));
-  current_ = history_.size() - 1;
-  Display();
+  const int number = ++lastPage_;
+  pages_.emplace(number, std::move(page));
+  browser_->setSource(PageAddress(number), QTextDocument::HtmlResource);
 }
 
 const HelpWindow::Page* HelpWindow::CurrentPage() const {
-  return history_.empty() ? nullptr : &history_[current_];
+  const auto number = PageNumber(browser_->source());
+  const auto found = number ? pages_.find(*number) : pages_.end();
+  return found == pages_.end() ? nullptr : &found->second;
 }
 
-void HelpWindow::bBackClick() {
-  if (current_ == 0) return;
-  --current_;
-  Display();
+void HelpWindow::Open() {
+  if (!isVisible() && leftAt_) {
+    move(leftAt_->topLeft());
+    resize(leftAt_->size());
+  }
+  show();
+  raise();
+  activateWindow();
 }
 
-void HelpWindow::bForwardClick() {
-  if (current_ + 1 >= history_.size()) return;
-  ++current_;
-  Display();
+void HelpWindow::hideEvent(QHideEvent* event) {
+  if (!event->spontaneous()) leftAt_ = QRect(pos(), size());  // not when minimised
+  QWidget::hideEvent(event);
 }
 
-void HelpWindow::Display() {
-  browser_->setHtml(history_.empty() ? QString() : history_[current_].html);
-  bBack_->setEnabled(current_ > 0);
-  bForward_->setEnabled(current_ + 1 < history_.size());
+// The browser resolves a link against the address of the page; a link the
+// page wrote without a scheme comes back to the form it was written in.
+void HelpWindow::AnchorClicked(const QUrl& link) {
+  const QUrl page = browser_->source().adjusted(QUrl::RemoveFragment);
+  if (link.scheme() != page.scheme() || link.host() != page.host()) {
+    emit linkClicked(this, link);
+    return;
+  }
+  if (link.path() == page.path() && !link.hasQuery()) {  // a place within the page shown
+    if (link.hasFragment()) browser_->setSource(link, QTextDocument::HtmlResource);
+    return;
+  }
+  QString written = link.path().mid(1);
+  if (link.hasQuery()) written += QLatin1Char('?') + link.query();
+  if (link.hasFragment()) written += QLatin1Char('#') + link.fragment();
+  emit linkClicked(this, QUrl(written));
+}
+
+void HelpWindow::ForgetPagesOutOfHistory() {
+  std::set<int> inHistory;
+  for (int step = -browser_->backwardHistoryCount(); step <= browser_->forwardHistoryCount(); ++step) {
+    if (const auto number = PageNumber(browser_->historyUrl(step))) inHistory.insert(*number);
+  }
+  std::erase_if(pages_, [&inHistory](const auto& entry) { return !inHistory.contains(entry.first); });
 }
 
 QtHelpViewer::QtHelpViewer(HelpMemberLoader loader, QString programDir)
@@ -174,10 +246,6 @@ void QtHelpViewer::Jump(const HelpJump& jump, const std::string& currentFile) {
 }
 
 void QtHelpViewer::FollowLink(HelpWindow* from, const QUrl& link) {
-  if (link.toString().startsWith(QLatin1Char('#'))) {  // a place within the page shown
-    from->Browser()->scrollToAnchor(link.fragment());
-    return;
-  }
   const std::string fromName = NameOf(from);
   const HelpWindow::Page* page = from->CurrentPage();
   const std::string file = page != nullptr ? page->file : std::string();
@@ -213,9 +281,7 @@ void QtHelpViewer::ShowIn(const std::string& windowName, const HelpWindowDefinit
   HelpWindow& window = OpenWindow(windowName, definition);
   window.ShowPage(std::move(page));
   KeepUsableOverModalDialog(window);
-  window.show();
-  window.raise();
-  window.activateWindow();
+  window.Open();
 }
 
 void QtHelpViewer::Report(const std::string& windowName, const HelpWindowDefinition* definition,

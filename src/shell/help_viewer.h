@@ -10,12 +10,14 @@
 //   qtUi.SetHelpViewer(&help);
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,7 +42,11 @@ HelpMemberLoader ArchiveHelpMemberLoader();
 
 inline constexpr const char* kHelpWindowListMember = "windows.txt";
 
-// One help window: a page with back and forward buttons.
+// One help window: a page with back and forward buttons. The history is the
+// browser's own: each page shown and each jump to a place within a page is a
+// step, and going back returns to the place the page was scrolled to. A
+// window closed and opened again comes back where it was left, at the size
+// it had, for the rest of the run.
 class HelpWindow final : public QWidget {
   Q_OBJECT
 
@@ -56,19 +62,26 @@ class HelpWindow final : public QWidget {
   const Page* CurrentPage() const;
   QTextBrowser* Browser() const { return browser_; }
 
+  // Shows the window; one that was closed comes back at its last place.
+  void Open();
+
  signals:
+  // A link to something other than a place in the page shown, as the page wrote it.
   void linkClicked(HelpWindow* window, const QUrl& link);
 
+ protected:
+  void hideEvent(QHideEvent* event) override;
+
  private:
-  void bBackClick();
-  void bForwardClick();
-  void Display();
+  void AnchorClicked(const QUrl& link);
+  void ForgetPagesOutOfHistory();
 
   QPushButton* bBack_;
   QPushButton* bForward_;
   QTextBrowser* browser_;
-  std::vector<Page> history_;
-  std::size_t current_ = 0;
+  std::map<int, Page> pages_;  // by page number; the browser's history names them
+  int lastPage_ = 0;
+  std::optional<QRect> leftAt_;  // where the window was when last closed
 };
 
 class QtHelpViewer final : public QObject, public platform::HelpViewer {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 #include <vector>
 
 #include "platform/cp1252.h"
@@ -94,22 +94,71 @@ std::string EncodeFile(const std::vector<std::string>& lines) {
   return std::string(kUtf8Mark) + text;
 }
 
+// The file a path finally names: links are followed one by one, relative
+// ones from the folder of the link, so that a link to a file not made yet
+// names where that file will be. Nothing when the chain does not end.
+std::optional<std::filesystem::path> FinalTarget(const std::filesystem::path& path) {
+  constexpr int kMostLinks = 40;
+  std::filesystem::path current = path;
+  for (int links = 0; links <= kMostLinks; ++links) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(current, error))) {
+      return error && error != std::errc::no_such_file_or_directory ? std::nullopt : std::optional(current);
+    }
+    const std::filesystem::path next = std::filesystem::read_symlink(current, error);
+    if (error) return std::nullopt;
+    current = next.is_absolute() ? next : current.parent_path() / next;
+  }
+  return std::nullopt;
+}
+
+// A file that is there may be replaced only when it could be written in
+// place: the system lets this user open it for writing, and its mode gives
+// write access to someone (a user the system lets write anything still
+// leaves a file alone that its owner made read-only).
+bool MayReplace(const std::filesystem::path& target, std::filesystem::perms& mode) {
+  std::error_code error;
+  const auto status = std::filesystem::status(target, error);
+  if (error) return error == std::errc::no_such_file_or_directory;
+  mode = status.permissions();
+  constexpr auto kAnyWrite =
+      std::filesystem::perms::owner_write | std::filesystem::perms::group_write | std::filesystem::perms::others_write;
+  if ((mode & kAnyWrite) == std::filesystem::perms::none) return false;
+  return static_cast<bool>(std::fstream(target, std::ios::in | std::ios::out | std::ios::binary));
+}
+
+// Writes the file whole into a temporary file beside the file the path
+// finally names (so both are on one file system), with that file's mode,
+// then renames it over that file; links on the way stay as they are.
 bool ReplaceFile(const std::string& path, const std::string& bytes) {
-  const std::string temporary = path + ".tmp";
+  const auto target = FinalTarget(path);
+  if (!target) return false;
+  auto mode = std::filesystem::perms::unknown;
+  if (!MayReplace(*target, mode)) return false;
+  std::filesystem::path temporary = *target;
+  temporary += ".tmp";
+  const auto discard = [&temporary] {
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+  };
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     if (!out) return false;
+    std::error_code error;
+    if (mode != std::filesystem::perms::unknown) {
+      std::filesystem::permissions(temporary, mode & std::filesystem::perms::mask, error);
+    }
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.flush();
-    if (!out) {
+    if (!out || error) {
       out.close();
-      std::remove(temporary.c_str());
+      discard();
       return false;
     }
   }
   std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) std::remove(temporary.c_str());
+  std::filesystem::rename(temporary, *target, error);
+  if (error) discard();
   return !error;
 }
 

@@ -22,8 +22,10 @@ class ProfileFile {
   int ReadInt(std::string_view section, std::string_view key, int fallback) const;
 
   // Adds or replaces the key, creating the section and the file as needed.
-  // The file is replaced as a whole, never left half-written. Returns false
-  // when it could not be written; the old content then stays.
+  // The file is replaced as a whole, never left half-written, and keeps its
+  // mode; when the path is a link, the file it finally names is replaced and
+  // the link stays. Returns false when the file could not be written (a file
+  // whose mode lets no one write it counts as such); the old content then stays.
   bool WriteString(std::string_view section, std::string_view key, std::string_view value);
   bool WriteInt(std::string_view section, std::string_view key, int value);
   bool DeleteKey(std::string_view section, std::string_view key);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -38,9 +39,19 @@ class HelpViewerTest : public ::testing::Test {
              "<a href=\"gloss:91993\">glossary</a> or a <a href=\"somewhere\">bad link</a> or <a href=\"#end\">the end</a>.</p>"
              "<p><a name=\"end\"></a>End.</p>");
     WriteAll(dir.File("43001.htm"), "<h1>Li</h1><p>The clinging fire.</p>");
+    // A topic far longer than its window, with a link to another topic half
+    // way down and a link at the top to a place near its end.
+    std::string longTopic = "<h1>Long</h1><p><a href=\"#deep\">Down to the last part</a></p>";
+    for (int i = 1; i <= 240; ++i) {
+      if (i == 120) longTopic += "<p>Half way: <a href=\"43001\">about Li</a></p>";
+      if (i == 220) longTopic += "<p><a name=\"deep\"></a>The last part.</p>";
+      longTopic += "<p>Paragraph " + std::to_string(i) + " of a long topic.</p>";
+    }
+    WriteAll(dir.File("500.htm"), longTopic);
     WriteAll(dir.File("91993.htm"), "<h1>Glossary</h1><p>Yin and yang.</p>");
     const std::string command = std::string(QUILLON_ZIP_PROGRAM) + " -j -q " + HelpFile() + " " + dir.File("windows.txt") +
-                                " " + dir.File("999.htm") + " " + dir.File("43001.htm") + " " + dir.File("91993.htm");
+                                " " + dir.File("999.htm") + " " + dir.File("43001.htm") + " " + dir.File("91993.htm") + " " +
+                                dir.File("500.htm");
     ASSERT_EQ(std::system(command.c_str()), 0);
     WriteAll(dir.File("damaged.hlp"), "this is no archive at all, just some words in a file");
   }
@@ -50,6 +61,15 @@ class HelpViewerTest : public ::testing::Test {
   QString Shown(std::string_view window) const {
     HelpWindow* shown = viewer.Window(window);
     return shown != nullptr ? shown->Browser()->toPlainText() : QString("(no window %1)").arg(window.data());
+  }
+
+  // Scrolls the way a user would until the text `text` is in sight, near the top.
+  static void ScrollTo(HelpWindow& window, const QString& text) {
+    QTextBrowser* browser = window.Browser();
+    const QTextCursor found = browser->document()->find(text);
+    ASSERT_FALSE(found.isNull()) << text.toStdString();
+    QScrollBar* scroll = browser->verticalScrollBar();
+    scroll->setValue(scroll->value() + browser->cursorRect(found).top() - 20);
   }
 
   // Clicks the link whose text is `text` like a user would.
@@ -147,12 +167,74 @@ TEST_F(HelpViewerTest, LinksJumpByContextNumberAndTheHistoryGoesBackAndForth) {
   EXPECT_TRUE(Shown("gloss").contains("Yin and yang."));
   EXPECT_TRUE(Shown("main").contains("Contents"));
 
-  ClickLink(main, "the end");  // a place on the same page: no new page, no report
+  ClickLink(main, "the end");  // a place on the same page: a step of the history, no report
   EXPECT_TRUE(Shown("main").contains("Contents"));
-  EXPECT_FALSE(back->isEnabled());
+  EXPECT_TRUE(back->isEnabled());
+  QTest::mouseClick(back, Qt::LeftButton);
+  EXPECT_TRUE(Shown("main").contains("Contents"));
 
   ClickLink(main, "bad link");
   EXPECT_TRUE(Shown("main").contains("The link somewhere does not name a help topic."));
+}
+
+TEST_F(HelpViewerTest, BackReturnsToTheSamePlaceAndStepsBackOverJumpsWithinAPage) {
+  viewer.RunMacro(platform::HelpParent::MainWindow, HelpFile(), "JC(`',500)");
+  HelpWindow& main = *viewer.Window("main");
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  QScrollBar* scroll = main.Browser()->verticalScrollBar();
+  auto* back = main.findChild<QPushButton*>("bBack");
+  auto* forward = main.findChild<QPushButton*>("bForward");
+
+  ScrollTo(main, "about Li");
+  const int halfWay = scroll->value();
+  ASSERT_GT(halfWay, 0);
+  ClickLink(main, "about Li");
+  EXPECT_TRUE(Shown("main").contains("The clinging fire."));
+  QTest::mouseClick(back, Qt::LeftButton);
+  EXPECT_TRUE(Shown("main").contains("Paragraph 240"));
+  EXPECT_EQ(scroll->value(), halfWay);
+  QTest::mouseClick(forward, Qt::LeftButton);
+  QTest::mouseClick(back, Qt::LeftButton);
+  EXPECT_EQ(scroll->value(), halfWay) << "after going forward and back again";
+
+  // A jump to a place in the same topic is a step of the history.
+  scroll->setValue(0);
+  ClickLink(main, "Down to the last part");
+  const int lastPart = scroll->value();
+  EXPECT_GT(lastPart, halfWay);
+  ASSERT_TRUE(back->isEnabled());
+  QTest::mouseClick(back, Qt::LeftButton);
+  EXPECT_TRUE(Shown("main").contains("Paragraph 240"));
+  EXPECT_EQ(scroll->value(), 0);
+  QTest::mouseClick(forward, Qt::LeftButton);
+  EXPECT_EQ(scroll->value(), lastPart);
+  EXPECT_FALSE(forward->isEnabled()) << "the jump dropped the way forward to Li";
+}
+
+TEST_F(HelpViewerTest, TheMainWindowOpensAgainWhereTheUserLeftIt) {
+  viewer.RunMacro(platform::HelpParent::MainWindow, HelpFile(), "JC(`',999)");
+  HelpWindow& main = *viewer.Window("main");
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  // The user drags the window and its corner, then closes it.
+  main.windowHandle()->setFramePosition(QPoint(133, 97));
+  main.windowHandle()->resize(610, 455);
+  QTest::qWait(20);
+  const auto place = [&main] {
+    const QRect frame = main.frameGeometry();
+    return QString("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(main.width()).arg(main.height()).toStdString();
+  };
+  const std::string left = place();
+  ASSERT_EQ(main.size(), QSize(610, 455));
+  main.close();
+  ASSERT_FALSE(main.isVisible());
+  // A window manager puts a window it shows again wherever it likes unless
+  // the program says where; the offscreen platform has none, so the test
+  // plays its part.
+  main.move(7, 7);
+
+  viewer.RunMacro(platform::HelpParent::MainWindow, HelpFile(), "JC(`',43001)");
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  EXPECT_EQ(place(), left);
 }
 
 TEST_F(HelpViewerTest, AHelpWindowOpenedFromAModalDialogTakesInput) {

@@ -94,6 +94,58 @@ TEST(ProfileFile, UnreadableFileIsNotOverwritten) {
   EXPECT_TRUE(std::filesystem::is_directory(path));
 }
 
+TEST(ProfileFile, AFileWithoutWriteAccessKeepsItsContent) {
+  // No write bit for anyone: read-only even for a user whom the system lets
+  // write anything.
+  TempDir dir;
+  const std::string path = dir.File("q.ini");
+  const std::string old = "[S]\r\nKey=old\r\n";
+  WriteAll(path, old);
+  std::filesystem::permissions(path, std::filesystem::perms(0444));
+  ProfileFile profile(path);
+  EXPECT_FALSE(profile.WriteString("S", "Key", "new"));
+  EXPECT_FALSE(profile.WriteString("S", "Other", "added"));
+  EXPECT_FALSE(profile.DeleteKey("S", "Key"));
+  EXPECT_EQ(ReadAll(path), old);
+  EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+}
+
+TEST(ProfileFile, WritesThroughLinksToTheTargetAndKeepsItsMode) {
+  namespace fs = std::filesystem;
+  TempDir dir;
+  fs::create_directory(dir.path() / "real");
+  const fs::perms mode = fs::perms(0640);
+  for (const char* name : {"plain.ini", "linked.ini"}) {
+    WriteAll((dir.path() / "real" / name).string(), "[S]\r\nKey=old\r\n");
+    fs::permissions(dir.path() / "real" / name, mode);
+  }
+  // A chain of two links, one absolute and one relative, and a link to a file not there yet.
+  fs::create_symlink(dir.path() / "real" / "linked.ini", dir.path() / "middle.ini");
+  fs::create_symlink("middle.ini", dir.path() / "quillon.ini");
+  fs::create_symlink(fs::path("real") / "later.ini", dir.path() / "dangling.ini");
+
+  struct Case {
+    const char* opened;
+    const char* target;
+  };
+  for (const Case& c : {Case{"real/plain.ini", "real/plain.ini"}, Case{"quillon.ini", "real/linked.ini"}}) {
+    ProfileFile profile(dir.File(c.opened));
+    EXPECT_TRUE(profile.WriteString("S", "Key", "new")) << c.opened;
+    EXPECT_EQ(ReadAll(dir.File(c.target)), "[S]\r\nKey=new\r\n") << c.opened;
+    EXPECT_EQ(static_cast<unsigned>(fs::status(dir.File(c.target)).permissions()), 0640u) << c.opened;
+  }
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "quillon.ini"));
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "middle.ini"));
+
+  ProfileFile later(dir.File("dangling.ini"));
+  EXPECT_TRUE(later.WriteInt("S", "Key", 7));
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "dangling.ini"));
+  EXPECT_EQ(ReadAll(dir.File("real/later.ini")), "[S]\r\nKey=7\r\n");
+
+  for (const auto& entry : fs::recursive_directory_iterator(dir.path()))
+    EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+}
+
 TEST(LeadingInteger, TakesTheNumberAtTheStart) {
   EXPECT_EQ(LeadingInteger("12"), 12);
   EXPECT_EQ(LeadingInteger("2x"), 2);
