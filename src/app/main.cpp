@@ -12,8 +12,8 @@
 
 int main(int argc, char** argv) {
   platform::Application app(argc, argv);
+  // No display name: Qt would append it to every caption.
   app.setApplicationName("quillon");
-  app.setApplicationDisplayName("The I Ching");
   platform::QtUi ui;
   platform::SetUi(&ui);
   shell::QtHelpViewer help(shell::ArchiveHelpMemberLoader(), QCoreApplication::applicationDirPath());

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QHelpEvent>
 #include <QProxyStyle>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QWidget>
 #include <exception>
@@ -33,6 +34,13 @@ class HintTimingStyle final : public QProxyStyle {
   }
 };
 
+// A hint of several sentences wraps into a block instead of one long line:
+// tool tips wrap rich text only.
+QString WrappingHint(const QString& hint) {
+  if (Qt::mightBeRichText(hint)) return hint;
+  return QStringLiteral("<p>") + hint.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
 // Shows a widget's hint for the configured time, or nothing when hints are off.
 bool HandleToolTip(QObject* receiver, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(receiver);
@@ -41,7 +49,7 @@ bool HandleToolTip(QObject* receiver, QEvent* event) {
   const QString hint = widget->toolTip();
   if (hint.isEmpty()) return false;
   const auto* help = static_cast<QHelpEvent*>(event);
-  QToolTip::showText(help->globalPos(), hint, widget, QRect(), Hints().visibleMs);
+  QToolTip::showText(help->globalPos(), WrappingHint(hint), widget, QRect(), Hints().visibleMs);
   return true;
 }
 

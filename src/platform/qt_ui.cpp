@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QFontInfo>
 #include <QFontDialog>
 #include <QInputDialog>
@@ -13,6 +14,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QUrl>
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -60,6 +62,9 @@ MessageResult FromQtButton(int button) {
   }
 }
 
+// Room a title bar takes beside its caption: icon, buttons and margins.
+constexpr int kTitleBarButtonsWidth = 120;
+
 QWidget* OwnerWindow() {
   if (QWidget* active = QApplication::activeWindow()) return active;
   for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -106,10 +111,15 @@ std::optional<QFont> QtUi::GetFont(QWidget* parent, const QFont& initial) {
 
 std::optional<QString> QtUi::GetText(QWidget* parent, const QString& title, const QString& label,
                                      const QString& initial) {
-  bool accepted = false;
-  const QString text = QInputDialog::getText(parent, title, label, QLineEdit::Normal, initial, &accepted);
-  if (!accepted) return std::nullopt;
-  return text;
+  QInputDialog dialog(parent != nullptr ? parent : OwnerWindow());
+  dialog.setWindowTitle(title);
+  dialog.setLabelText(label);
+  dialog.setTextValue(initial);
+  // Wide enough for the whole caption beside the title bar's buttons.
+  const int captionRoom = QFontMetrics(QApplication::font()).horizontalAdvance(title) + kTitleBarButtonsWidth;
+  dialog.resize(std::max(dialog.sizeHint().width(), captionRoom), dialog.sizeHint().height());
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.textValue();
 }
 
 int QtUi::RunModal(QDialog& dialog) { return dialog.exec(); }

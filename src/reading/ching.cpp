@@ -29,6 +29,7 @@
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "widgets/click_area.h"
+#include "widgets/enter_key.h"
 #include "widgets/glyphs.h"
 #include "widgets/transparent_bitmap.h"
 
@@ -267,6 +268,7 @@ void TChingform::BuildButtons() {
     button->setToolTip(layout.hint);
     button->setIcon(widgets::GlyphIcon(QString("reading-") + layout.name));
     button->setIconSize({32, 32});
+    widgets::PressWithEnter(*button);
     this->*layout.member = button;
   }
   const auto help = [](int topic) { ShowTopic(platform::CurrentUi(), shell::CurrentAppState().helpFile, topic); };
@@ -286,6 +288,7 @@ void TChingform::BuildButtons() {
   bReset->setObjectName("bReset");
   bReset->setGeometry(16, 222, 75, 23);
   connect(bReset, &QPushButton::clicked, this, &TChingform::bResetClick);
+  widgets::PressWithEnter(*bReset);
   HintsOn = new QCheckBox("H&ints", this);
   HintsOn->setObjectName("HintsOn");
   HintsOn->setGeometry(16, 248, 75, 17);
@@ -294,6 +297,7 @@ void TChingform::BuildButtons() {
   bClose->setObjectName("bClose");
   bClose->setGeometry(470, 393, 103, 23);
   connect(bClose, &QPushButton::clicked, this, &QWidget::close);
+  widgets::PressWithEnter(*bClose);
   // Regular weight, a pixel smaller than the window's font, so the hint fits
   // between the two buttons with the metrically wider substitute font.
   QFont regular("Helv");
@@ -318,6 +322,7 @@ void TChingform::BuildJournal() {
   Journal->setFont(DefaultJournalFont());
   Journal->setGeometry(16, 272, 557, 121);
   Journal->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Journal->setTabChangesFocus(true);  // Tab moves on to the next control
   Journal->setToolTip(kJournalHint);
   connect(Journal, &QPlainTextEdit::undoAvailable, this, [this](bool available) { journalCanUndo_ = available; });
   Edit1 = new QLineEdit(this);

@@ -144,6 +144,8 @@ void THexPicker::FormCreate() {
   ListBox1->clear();
   for (int n = 1; n <= hexagram::kHexagramCount; ++n) ListBox1->addItem("+");
   ListBox1->setUpdatesEnabled(true);
+  // The focused row is the selected one, so Enter picks what the frame marks.
+  ListBox1->setCurrentRow(0);
   ListBox1->setFocus();
   move(CentredFramePosition(parentBounds_, size()));
 }

@@ -6,5 +6,5 @@ if(QUILLON_WITH_QT)
     ${CMAKE_CURRENT_LIST_DIR}/qt_startup.h ${CMAKE_CURRENT_LIST_DIR}/qt_startup.cpp)
   set_target_properties(launcher PROPERTIES AUTOMOC ON)
   target_link_libraries(launcher PUBLIC
-    reading_window shell_core platform_qt archive bmp widgets_image widgets_glyphs widgets_label)
+    reading_window shell_core platform_qt archive bmp widgets_image widgets_glyphs widgets_label widgets_kit)
 endif()

@@ -13,6 +13,7 @@
 #include "shell/fabout.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
+#include "widgets/enter_key.h"
 #include "widgets/glyphs.h"
 
 namespace shell {
@@ -55,6 +56,7 @@ TMenuform::TMenuform(QWidget* parent)
     button->setGeometry(0, top, 129, 43);
     button->setIcon(widgets::GlyphIcon(QString("launcher-") + entry.name));
     button->setIconSize({129, 43});
+    widgets::PressWithEnter(*button);
     connect(button, &QToolButton::clicked, this, [this, handler = entry.handler] { (this->*handler)(); });
     this->*entry.member = button;
     top += 44;

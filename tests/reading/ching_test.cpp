@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
@@ -137,6 +138,20 @@ TEST_F(ReadingWindowTest, RestoringFromMinimisedIsNotAFreshShow) {
   window.show();  // shown again by the program: a fresh show
   EXPECT_EQ(window.State().CastTime, 0.0);
   EXPECT_FALSE(window.HintsOn->isChecked());
+}
+
+TEST_F(ReadingWindowTest, KeyboardMovesOnFromTheJournalAndPressesButtonsWithEnter) {
+  TChingform window;
+  window.show();
+  QApplication::setActiveWindow(&window);
+  window.Journal->setFocus();
+  QTest::keyClick(window.Journal, Qt::Key_Tab);
+  EXPECT_FALSE(window.Journal->hasFocus());
+  EXPECT_EQ(window.Journal->toPlainText(), "");
+  QTest::keyClick(window.bbBoth, Qt::Key_Return);
+  EXPECT_EQ(window.pCover->x(), kCoverHiddenX);
+  QTest::keyClick(window.bReset, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(window.pCover->x(), kCoverShownX);
 }
 
 TEST_F(ReadingWindowTest, PrimaryOnlyLeavesTheCover) {

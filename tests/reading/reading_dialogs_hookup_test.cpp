@@ -56,6 +56,13 @@ class HookupTest : public ::testing::Test {
   TChingform window;
 };
 
+TEST_F(HookupTest, EnterInTheFreshPickerPicksTheFocusedFirstRow) {
+  THexPicker picker(QRect(100, 100, 592, 426));
+  picker.show();
+  QTest::keyClick(picker.ListBox1, Qt::Key_Return);
+  EXPECT_EQ(picker.PickedNumber(), 1);
+}
+
 // Only windows with a hints box of their own switch the hints off when shown.
 TEST_F(HookupTest, DialogsWithoutAHintsBoxLeaveTheHintsAlone) {
   const QRect bounds(100, 100, 592, 426);

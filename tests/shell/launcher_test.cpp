@@ -135,6 +135,17 @@ TEST_F(LauncherTest, ClosingAnErrorBoxKeepsTheProgramRunning) {
   EXPECT_EQ(owner, &reading);
 }
 
+TEST_F(LauncherTest, EnterPressesTheFocusedButton) {
+  TMenuform launcher;
+  reading::TChingform reading;
+  launcher.SetReadingWindow(&reading);
+  reading.SetLauncher(&launcher);
+  launcher.show();
+  launcher.bChing->setFocus();
+  QTest::keyClick(launcher.bChing, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_TRUE(reading.isVisible());
+}
+
 TEST_F(LauncherTest, F1OpensTheHelpContents) {
   TMenuform launcher;
   QTest::keyClick(&launcher, Qt::Key_F1);

@@ -1,0 +1,58 @@
+// The real window system behind the seam: boxes and hints as the user sees them.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QInputDialog>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/application.h"
+#include "platform/qt_ui.h"
+#include "support/qt_app.h"
+
+namespace platform {
+namespace {
+
+QWidget* VisibleToolTip() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->inherits("QTipLabel") && widget->isVisible()) return widget;
+  }
+  return nullptr;
+}
+
+// Shorter than the screen is wide, so the tool tip would not wrap on its own.
+TEST(QtUiTest, AHintOfSeveralSentencesWraps) {
+  const QString hint =
+      "Casts both the primary and secondary hexagrams, producing a complete reading. This is the normal mode.";
+  QWidget widget;
+  widget.setToolTip(hint);
+  widget.show();
+  SetHintsEnabled(true);
+  QHelpEvent event(QEvent::ToolTip, QPoint(5, 5), widget.mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(&widget, &event);
+  QWidget* tip = VisibleToolTip();
+  ASSERT_NE(tip, nullptr);
+  ASSERT_LT(tip->fontMetrics().horizontalAdvance(hint), tip->screen()->geometry().width());
+  EXPECT_LT(tip->width(), tip->fontMetrics().horizontalAdvance(hint));
+  EXPECT_GT(tip->height(), 2 * tip->fontMetrics().height());
+  SetHintsEnabled(false);
+}
+
+TEST(QtUiTest, AnInputBoxShowsItsWholeCaption) {
+  const QString title = "Enter the message to show before each cast";
+  int width = 0;
+  QTimer::singleShot(50, [&] {
+    auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    width = box->width();
+    box->reject();
+  });
+  QtUi ui;
+  EXPECT_FALSE(ui.GetText(nullptr, title, "Message:", "").has_value());
+  EXPECT_GT(width, QFontMetrics(QApplication::font()).horizontalAdvance(title) + 60);
+}
+
+}  // namespace
+}  // namespace platform
