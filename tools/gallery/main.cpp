@@ -50,11 +50,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "gallery: cannot create %s\n", argv[1]);
     return 1;
   }
-  // A fixed moment: the cast below is the same on every run.
+  // Fixed moments: the casts below are the same on every run.
   class FixedClock final : public platform::Clock {
    public:
-    platform::DateTime NowUtc() const override { return {2026, 12, 6, 10, 14, 32, 250}; }
-    platform::DateTime NowLocal() const override { return NowUtc(); }
+    platform::DateTime NowUtc() const override { return now; }
+    platform::DateTime NowLocal() const override { return now; }
+    platform::DateTime now{2026, 12, 6, 10, 14, 32, 250};
   } clock;
   platform::QtUi ui(clock);
   platform::SetUi(&ui);
@@ -73,6 +74,9 @@ int main(int argc, char** argv) {
   ok &= Save(reading, out, "reading-fresh");
   reading.bbBothClick();
   ok &= Save(reading, out, "reading-cast");
+  clock.now.second += 7;  // a second, different cast: every picture follows it
+  reading.bbBothClick();
+  ok &= Save(reading, out, "reading-second-cast");
 
   shell::TChingOptions options(reading.ParentBounds(), &reading);
   ok &= Save(options, out, "options");
