@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "archive/inflate.h"
-#include "archive/zip_reader.h"
+#include "archive/reader.h"
 
 namespace {
 

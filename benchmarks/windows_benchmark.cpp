@@ -10,15 +10,15 @@
 
 #include "platform/application.h"
 #include "platform/qt_ui.h"
-#include "reading/ching.h"
-#include "shell/menu.h"
-#include "shell/qt_startup.h"
-#include "shell/startup.h"
+#include "reading/reading_window.h"
+#include "shell/launcher_window.h"
+#include "platform/startup_environment.h"
+#include "settings/startup.h"
 
 namespace {
 
 void ProgramPathsBesideTheBenchmark() {
-  shell::AppState& state = shell::CurrentAppState();
+  settings::AppState& state = settings::CurrentAppState();
   state.paths.ArchivePath = QDir(QCoreApplication::applicationDirPath()).filePath("quillon.bin").toStdString();
 }
 
@@ -28,9 +28,9 @@ void BM_StartupToLauncherShown(benchmark::State& state) {
   platform::QtUi ui;
   platform::SetUi(&ui);
   for (auto _ : state) {
-    shell::QtStartupEnvironment environment;
-    shell::CurrentAppState() = shell::RunStartup(environment, ui.TheClock());
-    shell::CurrentAppState().paths.SettingsFile = scratch.filePath("quillon.ini").toStdString();
+    platform::QtStartupEnvironment environment;
+    settings::CurrentAppState() = settings::RunStartup(environment, ui.TheClock());
+    settings::CurrentAppState().paths.SettingsFile = scratch.filePath("quillon.ini").toStdString();
     shell::TMenuform launcher;
     reading::TChingform reading;
     launcher.SetReadingWindow(&reading);
@@ -45,8 +45,8 @@ void BM_FullCastWithRefresh(benchmark::State& state) {
   QTemporaryDir scratch;
   platform::QtUi ui;
   platform::SetUi(&ui);
-  shell::CurrentAppState() = shell::AppState();
-  shell::CurrentAppState().paths.SettingsFile = scratch.filePath("quillon.ini").toStdString();
+  settings::CurrentAppState() = settings::AppState();
+  settings::CurrentAppState().paths.SettingsFile = scratch.filePath("quillon.ini").toStdString();
   ProgramPathsBesideTheBenchmark();
   reading::TChingform reading;
   reading.show();

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "archive/zip_decoder_io.h"
-#include "archive/zip_error.h"
+#include "archive/decoder_io.h"
+#include "archive/error.h"
 
 template <typename Decode>
 void FuzzDecoder(const std::uint8_t* data, std::size_t size, Decode decode) {

@@ -1,4 +1,4 @@
-#include "archive/zip_legacy_methods.h"
+#include "archive/legacy_methods.h"
 #include "zip_decoder_fuzzer.h"
 
 // The first byte also picks the dictionary size and the number of trees.

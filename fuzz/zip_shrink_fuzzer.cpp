@@ -1,4 +1,4 @@
-#include "archive/zip_legacy_methods.h"
+#include "archive/legacy_methods.h"
 #include "zip_decoder_fuzzer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -3,11 +3,12 @@
 
 #include "platform/application.h"
 #include "platform/qt_ui.h"
-#include "reading/ching.h"
-#include "shell/help_viewer.h"
-#include "shell/menu.h"
-#include "shell/qt_startup.h"
-#include "shell/startup.h"
+#include "reading/reading_window.h"
+#include "help/qt_help_viewer.h"
+#include "shell/launcher_window.h"
+#include "platform/archive_events.h"
+#include "platform/startup_environment.h"
+#include "settings/startup.h"
 #include "widgets/glyphs.h"
 
 int main(int argc, char** argv) {
@@ -16,15 +17,15 @@ int main(int argc, char** argv) {
   app.setApplicationName("quillon");
   platform::QtUi ui;
   platform::SetUi(&ui);
-  shell::QtHelpViewer help(shell::ArchiveHelpMemberLoader(), QCoreApplication::applicationDirPath());
+  help::QtHelpViewer help(help::ArchiveHelpMemberLoader(), QCoreApplication::applicationDirPath());
   ui.SetHelpViewer(&help);
   app.setWindowIcon(widgets::ProgramIcon("quillon"));
 
-  shell::QtReaderEvents readerEvents;
+  platform::QtReaderEvents readerEvents;
   archive::SetDefaultReaderEvents(&readerEvents);
 
-  shell::QtStartupEnvironment environment;
-  shell::CurrentAppState() = shell::RunStartup(environment, ui.TheClock());
+  platform::QtStartupEnvironment environment;
+  settings::CurrentAppState() = settings::RunStartup(environment, ui.TheClock());
 
   shell::TMenuform launcher;
   reading::TChingform readingWindow;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "archive/zip_huffman.h"
+#include "archive/huffman.h"
 
 namespace archive {
 namespace {

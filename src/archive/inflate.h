@@ -1,7 +1,7 @@
 // Decoder of raw deflate streams (block types 0, 1 and 2, 32 KB window).
 #pragma once
 
-#include "archive/zip_decoder_io.h"
+#include "archive/decoder_io.h"
 
 namespace archive {
 

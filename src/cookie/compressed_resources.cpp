@@ -1,4 +1,5 @@
 #include "cookie/compressed_resources.h"
+#include "platform/text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,22 +8,16 @@ namespace cookie {
 
 namespace {
 
-bool SameText(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
 bool Matches(const CompressedResource& item, const ResourceId& id) {
   if (const int* number = std::get_if<int>(&id)) return item.name == nullptr && item.id == *number;
-  return item.name != nullptr && SameText(item.name, std::get<std::string>(id));
+  return item.name != nullptr && platform::EqualIgnoringAsciiCase(item.name, std::get<std::string>(id));
 }
 
 }  // namespace
 
 const CompressedResource* ResourceModule::Find(std::string_view type, const ResourceId& id) const {
   const auto found = std::find_if(items_.begin(), items_.end(), [&](const CompressedResource& item) {
-    return SameText(item.type, type) && Matches(item, id);
+    return platform::EqualIgnoringAsciiCase(item.type, type) && Matches(item, id);
   });
   return found == items_.end() ? nullptr : &*found;
 }

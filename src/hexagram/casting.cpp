@@ -4,6 +4,7 @@
 #include <string>
 
 #include "hexagram/tables.h"
+#include "platform/text.h"
 
 namespace hexagram {
 namespace {
@@ -45,8 +46,7 @@ bool DrawModernLine(int line, RandomSource& random) {
 }  // namespace
 
 CastingMethod CastingMethodFromText(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const std::string upper = platform::UpperAscii(text);
   if (upper == "COIN") return CastingMethod::Coin;
   if (upper == "YARROW") return CastingMethod::Yarrow;
   return CastingMethod::Modern;

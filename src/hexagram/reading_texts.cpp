@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "hexagram/tables.h"
+#include "platform/text.h"
 
 namespace hexagram {
 namespace {
@@ -11,13 +12,6 @@ namespace {
 constexpr std::array<const char*, 12> kMonths{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 constexpr std::array<const char*, 6> kOrdinals{"First", "Second", "Third", "Fourth", "Fifth", "Sixth"};
-
-std::string LowerCase(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
 
 std::string TwoDigits(int value) {
   return std::string(1, static_cast<char>('0' + value / 10)) + static_cast<char>('0' + value % 10);
@@ -56,7 +50,7 @@ std::string ChangingLinesText(const ReadingState& state) {
   std::string text;
   for (int k = 1; k <= 6; ++k) {
     if (!state.IsChanging(k)) continue;
-    text += text.empty() ? std::string(kOrdinals[k - 1]) : ", " + LowerCase(kOrdinals[k - 1]);
+    text += text.empty() ? std::string(kOrdinals[k - 1]) : ", " + platform::LowerAscii(kOrdinals[k - 1]);
   }
   return text;
 }

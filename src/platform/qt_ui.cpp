@@ -148,8 +148,13 @@ ScreenMetrics QtUi::Screen() {
   return metrics;
 }
 
-void QtUi::RunMacro(HelpParent parent, const std::string& helpFile, const std::string& macro) {
-  if (helpViewer_ != nullptr) helpViewer_->RunMacro(parent, helpFile, macro);
+help::HelpViewer& QtUi::Help() {
+  // Until the program has its help windows, help requests go nowhere.
+  class NoHelp final : public help::HelpViewer {
+    void RunMacro(help::HelpParent, const std::string&, const std::string&) override {}
+  };
+  static NoHelp none;
+  return helpViewer_ != nullptr ? *helpViewer_ : none;
 }
 
 }  // namespace platform

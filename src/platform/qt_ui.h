@@ -29,13 +29,13 @@ class QtUi final : public Ui {
   const Clock& TheClock() override { return clockOverride_ != nullptr ? *clockOverride_ : clock_; }
 
   // The help window that shows help macros; set once the program has one.
-  void SetHelpViewer(HelpViewer* viewer) { helpViewer_ = viewer; }
-  void RunMacro(HelpParent parent, const std::string& helpFile, const std::string& macro) override;
+  void SetHelpViewer(help::HelpViewer* viewer) { helpViewer_ = viewer; }
+  help::HelpViewer& Help() override;
 
  private:
   SystemClock clock_;
   const Clock* clockOverride_ = nullptr;
-  HelpViewer* helpViewer_ = nullptr;
+  help::HelpViewer* helpViewer_ = nullptr;
 };
 
 }  // namespace platform

@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "platform/clock.h"
-#include "platform/help_viewer.h"
+#include "help/help_viewer.h"
 
 class QDialog;
 class QWidget;
@@ -30,8 +30,9 @@ struct ScreenMetrics {
   int captionHeight = 18;  // title bar
 };
 
-class Ui : public HelpViewer {
+class Ui {
  public:
+  virtual ~Ui() = default;
   virtual MessageResult ShowMessage(QWidget* parent, const QString& title, const QString& text, MessageIcon icon,
                                     MessageButtons buttons) = 0;
   virtual std::optional<QString> GetOpenFileName(QWidget* parent, const QString& caption, const QString& directory,
@@ -54,6 +55,8 @@ class Ui : public HelpViewer {
 
   virtual ScreenMetrics Screen() = 0;
   virtual const Clock& TheClock() = 0;
+  // Where help topics are shown.
+  virtual help::HelpViewer& Help() = 0;
 
   // The last resort for an error that nothing else handled: show it, go on.
   void ReportError(const QString& message);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "archive/bmp_reader.h"
-#include "archive/zip_reader.h"
+#include "archive/reader.h"
 #include "hexagram/tables.h"
 
 namespace {

@@ -10,12 +10,12 @@
 #include <QToolButton>
 
 #include "platform/application.h"
-#include "reading/ching.h"
-#include "reading/hexpick.h"
-#include "reading/lateral.h"
-#include "reading/nusubj.h"
-#include "reading/pickmesg.h"
-#include "shell/startup.h"
+#include "reading/reading_window.h"
+#include "reading/picker_dialog.h"
+#include "reading/seventh_line_dialog.h"
+#include "reading/question_dialog.h"
+#include "reading/pick_target_dialog.h"
+#include "settings/startup.h"
 #include "support/qt_app.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
@@ -27,8 +27,8 @@ namespace {
 class HookupTest : public ::testing::Test {
  protected:
   HookupTest() {
-    shell::AppState& app = shell::CurrentAppState();
-    app = shell::AppState();
+    settings::AppState& app = settings::CurrentAppState();
+    app = settings::AppState();
     app.paths.SettingsFile = dir.File("quillon.ini");
     window.SetMemberLoader([](const std::string&, std::vector<std::uint8_t>& buffer) { buffer.clear(); });
   }
@@ -116,8 +116,8 @@ TEST_F(HookupTest, EscapeInThePickerChangesNothing) {
 }
 
 TEST_F(HookupTest, FullCastAsksTheQuestionIntoTheJournalAndCentres) {
-  shell::CurrentAppState().flags.PromptForQuestion = true;
-  shell::CurrentAppState().flags.CenterBeforeCasting = true;
+  settings::CurrentAppState().flags.PromptForQuestion = true;
+  settings::CurrentAppState().flags.CenterBeforeCasting = true;
   ui.modalScripts.push_back([](QDialog& dialog) {
     auto& form = dynamic_cast<TSubjectForm&>(dialog);
     form.show();

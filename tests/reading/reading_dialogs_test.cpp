@@ -13,13 +13,13 @@
 
 #include "hexagram/casting.h"
 #include "quillon_strings.h"
-#include "reading/hexpick.h"
-#include "reading/lateral.h"
-#include "reading/nusubj.h"
-#include "reading/pickmesg.h"
-#include "reading/seventh_line.h"
-#include "shell/settings.h"
-#include "shell/startup.h"
+#include "reading/picker_dialog.h"
+#include "reading/seventh_line_dialog.h"
+#include "reading/question_dialog.h"
+#include "reading/pick_target_dialog.h"
+#include "hexagram/seventh_line.h"
+#include "settings/settings.h"
+#include "settings/startup.h"
 #include "support/qt_app.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
@@ -47,8 +47,8 @@ void Click(QWidget& window, const char* button) { QTest::mouseClick(Find<QPushBu
 class DialogTest : public ::testing::Test {
  protected:
   DialogTest() {
-    shell::AppState& app = shell::CurrentAppState();
-    app = shell::AppState();
+    settings::AppState& app = settings::CurrentAppState();
+    app = settings::AppState();
     app.paths.SettingsFile = dir.File("quillon.ini");
     ui.clipboard = "earlier clipboard";
   }
@@ -224,7 +224,7 @@ TEST_F(DialogTest, CenteringMessageUsesTheUsersTextOnlyWhenSwitchedOnAndPresent)
   };
   for (const Case& c : cases) {
     testing_support::WriteAll(dir.File("quillon.ini"), std::string("[I Ching options]\r\n") + c.file);
-    shell::CurrentAppState().flags.CustomMessage = c.custom;
+    settings::CurrentAppState().flags.CustomMessage = c.custom;
     ui.messages.clear();
     ShowCenteringMessage(nullptr);
     ASSERT_EQ(ui.messages.size(), 1u);
@@ -280,7 +280,7 @@ TEST_F(DialogTest, PickerListsTheSixtyFourWithIconsInWholeRows) {
   // Both lines of every entry fit beside the icon.
   const int room = picker.ListBox1->viewport()->width() - 40;
   for (int n = 1; n <= 64; ++n) {
-    for (const std::string& line : {PickerItemTitle(n, QuillonStrings()), PickerItemMeaning(n, QuillonStrings())}) {
+    for (const std::string& line : {hexagram::PickerItemTitle(n, QuillonStrings()), hexagram::PickerItemMeaning(n, QuillonStrings())}) {
       const QString text = QString::fromStdString(line);
       const QFont font = PickerLineFont(picker.ListBox1->font(), text, room);
       EXPECT_LE(QFontMetrics(font).horizontalAdvance(text), room) << n;
@@ -355,7 +355,7 @@ TEST_F(DialogTest, ChooseHexagramAsksForTheTargetOnlyAfterAChoice) {
   const std::optional<PickChoice> choice = ChooseHexagram(kReadingWindow, nullptr);
   ASSERT_TRUE(choice.has_value());
   EXPECT_EQ(choice->kingWen, 3);
-  EXPECT_EQ(choice->target, PickTarget::Secondary);
+  EXPECT_EQ(choice->target, hexagram::PickTarget::Secondary);
 
   ui.modalDialogs.clear();
   Script<THexPicker>([](THexPicker& picker) { QTest::keyClick(picker.ListBox1, Qt::Key_Escape); });
@@ -373,7 +373,7 @@ class SeventhLineTest : public DialogTest {
     hexagram::RandomSource probe;
     for (int ms = 0; ms < 60000; ++ms) {
       At(ms);
-      if (DrawAphorismId(probe, ui.clock) == id) return ms;
+      if (hexagram::DrawAphorismId(probe, ui.clock) == id) return ms;
     }
     ADD_FAILURE() << "no moment draws " << id;
     return 0;

@@ -22,7 +22,7 @@ struct ShownMessage {
 };
 
 struct HelpCall {
-  platform::HelpParent parent;
+  help::HelpParent parent;
   std::string file;
   std::string macro;
 };
@@ -69,9 +69,7 @@ class ScriptedUi final : public platform::Ui {
   }
   platform::ScreenMetrics Screen() override { return screen; }
   const platform::Clock& TheClock() override { return clock; }
-  void RunMacro(platform::HelpParent parent, const std::string& helpFile, const std::string& macro) override {
-    helpCalls.push_back({parent, helpFile, macro});
-  }
+  help::HelpViewer& Help() override { return helpRecorder_; }
 
   std::deque<platform::MessageResult> messageAnswers;
   std::deque<std::optional<QString>> openFileAnswers, saveFileAnswers, textAnswers;
@@ -88,6 +86,18 @@ class ScriptedUi final : public platform::Ui {
   FixedClock clock;
 
  private:
+  // Help calls are recorded, not shown.
+  class HelpRecorder final : public help::HelpViewer {
+   public:
+    explicit HelpRecorder(std::vector<HelpCall>& calls) : calls_(calls) {}
+    void RunMacro(help::HelpParent parent, const std::string& helpFile, const std::string& macro) override {
+      calls_.push_back({parent, helpFile, macro});
+    }
+
+   private:
+    std::vector<HelpCall>& calls_;
+  };
+
   template <typename T>
   static T Next(std::deque<T>& answers, T fallback) {
     if (!answers.empty()) {
@@ -97,6 +107,7 @@ class ScriptedUi final : public platform::Ui {
     return fallback;
   }
 
+  HelpRecorder helpRecorder_{helpCalls};
   platform::Ui* previous_ = nullptr;
 };
 

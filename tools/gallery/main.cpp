@@ -12,17 +12,17 @@
 
 #include "platform/application.h"
 #include "platform/qt_ui.h"
-#include "reading/ching.h"
-#include "reading/help_links.h"
-#include "reading/hexpick.h"
-#include "reading/lateral.h"
-#include "reading/nusubj.h"
-#include "reading/pickmesg.h"
-#include "shell/chngopts.h"
-#include "shell/fabout.h"
-#include "shell/help_viewer.h"
-#include "shell/menu.h"
-#include "shell/startup.h"
+#include "reading/reading_window.h"
+#include "help/help_links.h"
+#include "reading/picker_dialog.h"
+#include "reading/seventh_line_dialog.h"
+#include "reading/question_dialog.h"
+#include "reading/pick_target_dialog.h"
+#include "settings/options_dialog.h"
+#include "shell/about_box.h"
+#include "help/qt_help_viewer.h"
+#include "shell/launcher_window.h"
+#include "settings/startup.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
   } clock;
   platform::QtUi ui(clock);
   platform::SetUi(&ui);
-  shell::AppState& state = shell::CurrentAppState();
+  settings::AppState& state = settings::CurrentAppState();
   state.paths.ArchivePath = QDir(QCoreApplication::applicationDirPath()).filePath("quillon.bin").toStdString();
   state.paths.SettingsFile = out.filePath("gallery.ini").toStdString();
   QFile::remove(QString::fromStdString(state.paths.SettingsFile));
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
   reading.bbBothClick();
   ok &= Save(reading, out, "reading-second-cast");
 
-  shell::TChingOptions options(reading.ParentBounds(), &reading);
+  settings::TChingOptions options(reading.ParentBounds(), &reading);
   ok &= Save(options, out, "options");
   reading::TSubjectForm question(reading.ParentBounds(), &reading);
   ok &= Save(question, out, "question");
@@ -90,11 +90,11 @@ int main(int argc, char** argv) {
   seventh.bLatClick();
   ok &= Save(seventh, out, "seventh-line");
 
-  shell::QtHelpViewer help(shell::ArchiveHelpMemberLoader(), QCoreApplication::applicationDirPath());
+  help::QtHelpViewer help(help::ArchiveHelpMemberLoader(), QCoreApplication::applicationDirPath());
   const std::string helpFile = state.helpFile;
-  reading::ShowTopic(help, helpFile, reading::topic::kContents);
-  reading::ShowTopicInLineWindow(help, helpFile, reading::TrigramTopic(1));
-  reading::ShowGlossary(help, helpFile);
+  help::ShowTopic(help, helpFile, help::topic::kContents);
+  help::ShowTopicInLineWindow(help, helpFile, help::TrigramTopic(1));
+  help::ShowGlossary(help, helpFile);
   for (const char* window : {"main", "linesec", "gloss"}) {
     if (QWidget* shown = help.Window(window)) ok &= Save(*shown, out, QString("help-") + window);
   }

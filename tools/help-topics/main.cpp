@@ -22,7 +22,7 @@
 #include "help-topics/topic_pages.h"
 #include "hexagram/tables.h"
 #include "quillon_strings.h"
-#include "reading/help_links.h"
+#include "help/help_links.h"
 
 namespace {
 
@@ -91,9 +91,9 @@ int main(int argc, char** argv) {
   try {
     for (const auto& [kingWen, text] : texts) {
       const int internal = hexagram::InternalFromKingWen(kingWen);
-      topics[reading::PictogramTopic(internal)] = help_topics::HexagramTopicHtml(internal, text, QuillonStrings());
+      topics[help::PictogramTopic(internal)] = help_topics::HexagramTopicHtml(internal, text, QuillonStrings());
       for (int line = 1; line <= 6; ++line)
-        topics[reading::LineTopic(internal, line)] =
+        topics[help::LineTopic(internal, line)] =
             help_topics::LineTopicHtml(internal, line, text, QuillonStrings());
     }
   } catch (const std::invalid_argument& error) {

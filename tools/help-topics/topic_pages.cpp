@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "hexagram/tables.h"
-#include "reading/help_links.h"
+#include "help/help_links.h"
 
 namespace help_topics {
 namespace {
@@ -141,8 +141,8 @@ std::string HexagramTopicHtml(int internalIndex, const HexagramText& text, const
   }
   html += "<td><h2>" + heading + "</h2>\n";
   html += "<p><b>" + Capitalised(kTrigramImages[upper]) + " over " + Capitalised(kTrigramImages[lower]) + "</b>: " +
-          Link("linesec", reading::TrigramTopic(upper), std::string(hexagram::TrigramName(upper))) + " above, " +
-          Link("linesec", reading::TrigramTopic(lower), std::string(hexagram::TrigramName(lower))) +
+          Link("linesec", help::TrigramTopic(upper), std::string(hexagram::TrigramName(upper))) + " above, " +
+          Link("linesec", help::TrigramTopic(lower), std::string(hexagram::TrigramName(lower))) +
           " below.</p></td>\n";
   html += "</tr></table>\n";
 
@@ -159,7 +159,7 @@ std::string HexagramTopicHtml(int internalIndex, const HexagramText& text, const
   html += severalRulers ? "ruling lines" : "ruling line";
   html += " in dark red. Open a line to read what it says and what it means when it changes.</p>\n<ul>\n";
   for (int line = 1; line <= kLinesPerHexagram; ++line) {
-    html += "<li>" + Link("linesec", reading::LineTopic(internalIndex, line),
+    html += "<li>" + Link("linesec", help::LineTopic(internalIndex, line),
                           "Line " + std::to_string(line) + ": " + LinePlaceName(lines[line - 1], line));
     if (hexagram::IsRulingLine(internalIndex, line))
       html += severalRulers ? " (a ruling line)" : " (the ruling line)";
@@ -170,12 +170,12 @@ std::string HexagramTopicHtml(int internalIndex, const HexagramText& text, const
   html += "<p>";
   if (kingWen > 1) {
     const int previous = hexagram::InternalFromKingWen(kingWen - 1);
-    html += Link("", reading::PictogramTopic(previous), "&lt;&lt; " + NumberedName(previous, strings)) + " | ";
+    html += Link("", help::PictogramTopic(previous), "&lt;&lt; " + NumberedName(previous, strings)) + " | ";
   }
-  html += Link("", reading::topic::kCharts, "Charts") + " | " + Link("", reading::topic::kContents, "Contents");
+  html += Link("", help::topic::kCharts, "Charts") + " | " + Link("", help::topic::kContents, "Contents");
   if (kingWen < hexagram::kHexagramCount) {
     const int next = hexagram::InternalFromKingWen(kingWen + 1);
-    html += " | " + Link("", reading::PictogramTopic(next), NumberedName(next, strings) + " &gt;&gt;");
+    html += " | " + Link("", help::PictogramTopic(next), NumberedName(next, strings) + " &gt;&gt;");
   }
   html += "</p>\n</body>\n</html>\n";
   return html;
@@ -205,19 +205,19 @@ std::string LineTopicHtml(int internalIndex, int line, const HexagramText& text,
   const int changedKingWen = hexagram::KingWenFromInternal(changed);
   const Names changedNames = NamesOf(changed, strings);
   html += "<p>When this is the only changing line, the hexagram becomes " +
-          Link("main", reading::PictogramTopic(changed),
+          Link("main", help::PictogramTopic(changed),
                std::to_string(changedKingWen) + ". " + changedNames.name + ": " + changedNames.theme) +
           ".</p>\n";
 
   html += "<p>";
   if (line > 1)
-    html += Link("", reading::LineTopic(internalIndex, line - 1), "&lt;&lt; Line " + std::to_string(line - 1)) +
+    html += Link("", help::LineTopic(internalIndex, line - 1), "&lt;&lt; Line " + std::to_string(line - 1)) +
             " | ";
   html +=
-      Link("main", reading::PictogramTopic(internalIndex), "Hexagram " + std::to_string(kingWen) + ", " + names.name);
+      Link("main", help::PictogramTopic(internalIndex), "Hexagram " + std::to_string(kingWen) + ", " + names.name);
   if (line < kLinesPerHexagram)
     html += " | " +
-            Link("", reading::LineTopic(internalIndex, line + 1), "Line " + std::to_string(line + 1) + " &gt;&gt;");
+            Link("", help::LineTopic(internalIndex, line + 1), "Line " + std::to_string(line + 1) + " &gt;&gt;");
   html += "</p>\n</body>\n</html>\n";
   return html;
 }

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
-#include "archive/zip_reader.h"
+#include "archive/reader.h"
 #include "commands.h"
 
 namespace {

@@ -1,0 +1,115 @@
+#include "reading/question_dialog.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "platform/ui.h"
+#include "platform/dialog_place.h"
+#include "help/help_links.h"
+#include "settings/settings.h"
+#include "settings/startup.h"
+
+namespace reading {
+namespace {
+
+constexpr int kClientWidth = 513;
+constexpr int kClientHeight = 308;
+constexpr int kButtonWidth = 75;
+constexpr int kButtonHeight = 25;
+// A question must be longer than this to be pasted.
+constexpr int kShortestQuestion = 3;
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, int left, int top) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setGeometry(left, top, kButtonWidth, kButtonHeight);
+  return button;
+}
+
+}  // namespace
+
+TSubjectForm::TSubjectForm(const QRect& parentBounds, QWidget* parent) : QDialog(parent), parentBounds_(parentBounds) {
+  setObjectName("TSubjectForm");
+  setWindowTitle("Subject/question entry");
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setFont(QFont("Helv", 8, QFont::Bold));
+  setFixedSize(kClientWidth, kClientHeight);
+
+  Label1 = new QLabel("Enter the subject, question or situation surrounding this cast:", this);
+  Label1->setObjectName("Label1");
+  Label1->move(16, 16);
+  Label1->adjustSize();
+
+  Memo1 = new QPlainTextEdit(this);
+  Memo1->setObjectName("Memo1");
+  Memo1->setGeometry(16, 32, 481, 225);
+
+  bHelp = MakeButton(this, "bHelp", "&Help", 260, 268);
+  bCancel = MakeButton(this, "bCancel", "&Cancel", 342, 268);
+  bOK = MakeButton(this, "bOK", "&OK", 424, 268);
+  bHelp->setAutoDefault(false);
+  bCancel->setAutoDefault(false);
+  bOK->setDefault(true);
+
+  connect(bOK, &QPushButton::clicked, this, &TSubjectForm::bOKClick);
+  connect(bCancel, &QPushButton::clicked, this, &TSubjectForm::bCancelClick);
+  connect(bHelp, &QPushButton::clicked, this, &TSubjectForm::bHelpClick);
+  Memo1->setFocus();
+  FormCreate();
+}
+
+void TSubjectForm::FormCreate() {
+  questionEntered_ = false;
+  move(platform::CentredFramePosition(parentBounds_, size()));
+}
+
+
+void TSubjectForm::bOKClick() {
+  Memo1->selectAll();
+  const QString question = Memo1->toPlainText();
+  if (QuestionLength(question) > kShortestQuestion) {
+    questionEntered_ = true;
+    platform::CurrentUi().SetClipboardText(question);
+  }
+  accept();
+}
+
+void TSubjectForm::bCancelClick() { reject(); }
+
+void TSubjectForm::bHelpClick() {
+  help::ShowTopicInLineWindow(platform::CurrentUi().Help(), settings::CurrentAppState().helpFile, help::topic::kQuestionPrompt);
+}
+
+int QuestionLength(const QString& text) { return static_cast<int>(text.size() + text.count(QLatin1Char('\n'))); }
+
+void AskQuestion(QWidget* readingWindow, const QRect& parentBounds, const JournalPaster& pasteIntoJournal) {
+  pasteIntoJournal(QString::fromLatin1(kQuestionHeading));
+  bool entered = false;
+  {
+    TSubjectForm dialog(parentBounds, readingWindow);
+    platform::CurrentUi().RunModal(dialog);
+    entered = dialog.QuestionEntered();
+  }
+  if (!entered) return;
+  pasteIntoJournal(platform::CurrentUi().ClipboardText());
+  platform::CurrentUi().ShowMessage(readingWindow, kQuestionPastedTitle, kQuestionPastedText,
+                                    platform::MessageIcon::Information, platform::MessageButtons::Ok);
+}
+
+QString CenteringText() {
+  if (settings::CurrentAppState().flags.CustomMessage) {
+    const settings::ProfileFile settings(settings::CurrentAppState().paths.SettingsFile);
+    const std::string custom = settings.ReadString(settings::kOptionsSection, settings::key::kCenteringMessage);
+    if (!custom.empty()) return QString::fromStdString(custom);
+  }
+  return kDefaultCenteringText;
+}
+
+void ShowCenteringMessage(QWidget* readingWindow) {
+  platform::CurrentUi().ShowMessage(readingWindow, kCenteringTitle, CenteringText(),
+                                    platform::MessageIcon::Information, platform::MessageButtons::Ok);
+}
+
+}  // namespace reading
