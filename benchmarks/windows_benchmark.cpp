@@ -17,9 +17,8 @@
 
 namespace {
 
-void ProgramPathsBesideTheBenchmark() {
-  settings::AppState& state = settings::CurrentAppState();
-  state.paths.ArchivePath = QDir(QCoreApplication::applicationDirPath()).filePath("quillon.bin").toStdString();
+std::string ArchiveBesideTheBenchmark() {
+  return QDir(QCoreApplication::applicationDirPath()).filePath("quillon.bin").toStdString();
 }
 
 // What main() does before the event loop: start-up, launcher, hidden reading window.
@@ -29,10 +28,10 @@ void BM_StartupToLauncherShown(benchmark::State& state) {
   platform::SetUi(&ui);
   for (auto _ : state) {
     platform::QtStartupEnvironment environment;
-    settings::CurrentAppState() = settings::RunStartup(environment, ui.TheClock());
-    settings::CurrentAppState().paths.SettingsFile = scratch.filePath("quillon.ini").toStdString();
-    shell::TMenuform launcher;
-    reading::TChingform reading;
+    settings::AppState app = settings::RunStartup(environment, ui.TheClock());
+    app.paths.SettingsFile = scratch.filePath("quillon.ini").toStdString();
+    shell::TMenuform launcher(app);
+    reading::TChingform reading(app);
     launcher.SetReadingWindow(&reading);
     launcher.show();
     QCoreApplication::processEvents();
@@ -45,10 +44,10 @@ void BM_FullCastWithRefresh(benchmark::State& state) {
   QTemporaryDir scratch;
   platform::QtUi ui;
   platform::SetUi(&ui);
-  settings::CurrentAppState() = settings::AppState();
-  settings::CurrentAppState().paths.SettingsFile = scratch.filePath("quillon.ini").toStdString();
-  ProgramPathsBesideTheBenchmark();
-  reading::TChingform reading;
+  settings::AppState app;
+  app.paths.SettingsFile = scratch.filePath("quillon.ini").toStdString();
+  app.paths.ArchivePath = ArchiveBesideTheBenchmark();
+  reading::TChingform reading(app);
   reading.show();
   for (auto _ : state) {
     reading.bbBothClick();

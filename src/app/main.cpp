@@ -25,10 +25,10 @@ int main(int argc, char** argv) {
   archive::SetDefaultReaderEvents(&readerEvents);
 
   platform::QtStartupEnvironment environment;
-  settings::CurrentAppState() = settings::RunStartup(environment, ui.TheClock());
+  settings::AppState state = settings::RunStartup(environment, ui.TheClock());
 
-  shell::TMenuform launcher;
-  reading::TChingform readingWindow;
+  shell::TMenuform launcher(state);
+  reading::TChingform readingWindow(state);
   launcher.SetReadingWindow(&readingWindow);
   readingWindow.SetLauncher(&launcher);
   launcher.show();

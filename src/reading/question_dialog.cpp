@@ -30,7 +30,8 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, 
 
 }  // namespace
 
-TSubjectForm::TSubjectForm(const QRect& parentBounds, QWidget* parent) : QDialog(parent), parentBounds_(parentBounds) {
+TSubjectForm::TSubjectForm(const settings::AppState& app, const QRect& parentBounds, QWidget* parent)
+    : QDialog(parent), app_(app), parentBounds_(parentBounds) {
   setObjectName("TSubjectForm");
   setWindowTitle("Subject/question entry");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -79,16 +80,16 @@ void TSubjectForm::bOKClick() {
 void TSubjectForm::bCancelClick() { reject(); }
 
 void TSubjectForm::bHelpClick() {
-  help::ShowTopicInLineWindow(platform::CurrentUi().Help(), settings::CurrentAppState().helpFile, help::topic::kQuestionPrompt);
+  help::ShowTopicInLineWindow(platform::CurrentUi().Help(), app_.helpFile, help::topic::kQuestionPrompt);
 }
 
 int QuestionLength(const QString& text) { return static_cast<int>(text.size() + text.count(QLatin1Char('\n'))); }
 
-void AskQuestion(QWidget* readingWindow, const QRect& parentBounds, const JournalPaster& pasteIntoJournal) {
+void AskQuestion(const settings::AppState& app, QWidget* readingWindow, const QRect& parentBounds, const JournalPaster& pasteIntoJournal) {
   pasteIntoJournal(QString::fromLatin1(kQuestionHeading));
   bool entered = false;
   {
-    TSubjectForm dialog(parentBounds, readingWindow);
+    TSubjectForm dialog(app, parentBounds, readingWindow);
     platform::CurrentUi().RunModal(dialog);
     entered = dialog.QuestionEntered();
   }
@@ -98,17 +99,17 @@ void AskQuestion(QWidget* readingWindow, const QRect& parentBounds, const Journa
                                     platform::MessageIcon::Information, platform::MessageButtons::Ok);
 }
 
-QString CenteringText() {
-  if (settings::CurrentAppState().flags.CustomMessage) {
-    const settings::ProfileFile settings(settings::CurrentAppState().paths.SettingsFile);
+QString CenteringText(const settings::AppState& app) {
+  if (app.flags.CustomMessage) {
+    const settings::ProfileFile settings(app.paths.SettingsFile);
     const std::string custom = settings.ReadString(settings::kOptionsSection, settings::key::kCenteringMessage);
     if (!custom.empty()) return QString::fromStdString(custom);
   }
   return kDefaultCenteringText;
 }
 
-void ShowCenteringMessage(QWidget* readingWindow) {
-  platform::CurrentUi().ShowMessage(readingWindow, kCenteringTitle, CenteringText(),
+void ShowCenteringMessage(const settings::AppState& app, QWidget* readingWindow) {
+  platform::CurrentUi().ShowMessage(readingWindow, kCenteringTitle, CenteringText(app),
                                     platform::MessageIcon::Information, platform::MessageButtons::Ok);
 }
 

@@ -10,6 +10,8 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
+#include "settings/startup.h"
+
 namespace reading {
 
 inline constexpr const char* kQuestionHeading = "Subject for this cast:\r\n======================\r\n";
@@ -31,7 +33,7 @@ class TSubjectForm : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TSubjectForm(const QRect& parentBounds, QWidget* parent = nullptr);
+  TSubjectForm(const settings::AppState& app, const QRect& parentBounds, QWidget* parent = nullptr);
 
   bool QuestionEntered() const { return questionEntered_; }
 
@@ -48,6 +50,7 @@ class TSubjectForm : public QDialog {
  private:
   void FormCreate();
 
+  const settings::AppState& app_;
   QRect parentBounds_;
   bool questionEntered_ = false;
 };
@@ -58,12 +61,12 @@ int QuestionLength(const QString& text);
 // The journal heading, the question dialog, and the question pasted after
 // it when one was entered, with a box saying so. The cast goes on whatever
 // the user chose here.
-void AskQuestion(QWidget* readingWindow, const QRect& parentBounds, const JournalPaster& pasteIntoJournal);
+void AskQuestion(const settings::AppState& app, QWidget* readingWindow, const QRect& parentBounds, const JournalPaster& pasteIntoJournal);
 
 // The text the centering message shows: the user's own when the option is on
 // and one is stored, the fixed text otherwise.
-QString CenteringText();
+QString CenteringText(const settings::AppState& app);
 // Shows the centering message over the reading window; OK only.
-void ShowCenteringMessage(QWidget* readingWindow);
+void ShowCenteringMessage(const settings::AppState& app, QWidget* readingWindow);
 
 }  // namespace reading

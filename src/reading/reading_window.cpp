@@ -130,9 +130,10 @@ std::string PictogramMember(int index) { return std::to_string(index) + "g.bmp";
 
 }  // namespace
 
-TChingform::TChingform(QWidget* parent)
+TChingform::TChingform(settings::AppState& app, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint) {
+                          Qt::WindowCloseButtonHint),
+      app_(app) {
   setObjectName("Chingform");
   setWindowTitle("The I Ching");
   setAttribute(Qt::WA_QuitOnClose, false);
@@ -140,8 +141,8 @@ TChingform::TChingform(QWidget* parent)
   font.setPointSize(8);
   font.setBold(true);
   setFont(font);
-  loadMember_ = [](const std::string& member, std::vector<std::uint8_t>& buffer) {
-    archive::LoadArchiveMember(settings::CurrentAppState().paths.ArchivePath, member, buffer);
+  loadMember_ = [this](const std::string& member, std::vector<std::uint8_t>& buffer) {
+    archive::LoadArchiveMember(app_.paths.ArchivePath, member, buffer);
   };
   BuildFigures();
   BuildLabels();
@@ -231,7 +232,7 @@ void TChingform::BuildPictures() {
   iBottomGraph = makePicture("iBottomGraph", {472, 164, 100, 100}, kWhite);
 
   const auto trigramTopic = [this](int slot) {
-    help::ShowTopicInLineWindow(platform::CurrentUi().Help(), settings::CurrentAppState().helpFile,
+    help::ShowTopicInLineWindow(platform::CurrentUi().Help(), app_.helpFile,
                           help::TrigramTopic(state_.Trigrams[slot]));
   };
   connect(tTopLeft, &widgets::TTransparentBitmap::Click, this, [=] { trigramTopic(2); });
@@ -239,10 +240,10 @@ void TChingform::BuildPictures() {
   connect(tBottomLeft, &widgets::TTransparentBitmap::Click, this, [=] { trigramTopic(4); });
   connect(tBottomRight, &widgets::TTransparentBitmap::Click, this, [=] { trigramTopic(3); });
   connect(iTopGraph, &widgets::TTransparentBitmap::Click, this, [this] {
-    help::ShowTopic(platform::CurrentUi().Help(), settings::CurrentAppState().helpFile, help::PictogramTopic(state_.PrimaryIndex));
+    help::ShowTopic(platform::CurrentUi().Help(), app_.helpFile, help::PictogramTopic(state_.PrimaryIndex));
   });
   connect(iBottomGraph, &widgets::TTransparentBitmap::Click, this, [this] {
-    help::ShowTopic(platform::CurrentUi().Help(), settings::CurrentAppState().helpFile, help::PictogramTopic(state_.SecondaryIndex));
+    help::ShowTopic(platform::CurrentUi().Help(), app_.helpFile, help::PictogramTopic(state_.SecondaryIndex));
   });
 
   pCover = new QFrame(this);
@@ -271,7 +272,7 @@ void TChingform::BuildButtons() {
     widgets::PressWithEnter(*button);
     this->*layout.member = button;
   }
-  const auto help = [](int topic) { help::ShowTopic(platform::CurrentUi().Help(), settings::CurrentAppState().helpFile, topic); };
+  const auto help = [this](int topic) { help::ShowTopic(platform::CurrentUi().Help(), app_.helpFile, topic); };
   connect(bbBoth, &QToolButton::clicked, this, &TChingform::bbBothClick);
   connect(bbPrimary, &QToolButton::clicked, this, &TChingform::bbPrimaryClick);
   connect(bbSecondary, &QToolButton::clicked, this, &TChingform::bbSecondaryClick);
@@ -279,7 +280,7 @@ void TChingform::BuildButtons() {
   connect(bb7th, &QToolButton::clicked, this, &TChingform::bb7thClick);
   connect(bbOptions, &QToolButton::clicked, this, [this] { RunOptionsDialog(ParentBounds(), this); });
   connect(bbGloss, &QToolButton::clicked, this,
-          [] { help::ShowGlossary(platform::CurrentUi().Help(), settings::CurrentAppState().helpFile); });
+          [this] { help::ShowGlossary(platform::CurrentUi().Help(), app_.helpFile); });
   connect(bbCharts, &QToolButton::clicked, this, [=] { help(help::topic::kCharts); });
   connect(bbHelp, &QToolButton::clicked, this, [=] { help(help::topic::kContents); });
   connect(bbTutor, &QToolButton::clicked, this, [=] { help(help::topic::kTutorial); });
@@ -388,7 +389,7 @@ void TChingform::FormCreate() {
     }
   }
   setFixedSize(kClientWidth, height);
-  const settings::ProfileFile profile(settings::CurrentAppState().paths.SettingsFile);
+  const settings::ProfileFile profile(app_.paths.SettingsFile);
   const settings::WindowPosition position = settings::ReadWindowPosition(profile, settings::PositionedWindow::Reading);
   platform::PlaceWindow(*this, {position.left, position.top});
   castingMethod_ = settings::ReadCastingMethod(profile);
@@ -398,7 +399,7 @@ void TChingform::FormCreate() {
 }
 
 void TChingform::ApplyJournalOptions() {
-  const settings::OptionFlags& flags = settings::CurrentAppState().flags;
+  const settings::OptionFlags& flags = app_.flags;
   N1->setVisible(flags.UseExternalEditor);
   mExtEdit->setVisible(flags.UseExternalEditor);
   Journal->setLineWrapMode(flags.JournalWordwrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
@@ -407,7 +408,7 @@ void TChingform::ApplyJournalOptions() {
   QFont font = Journal->font();
   if (flags.JournalCustomFont) {
     const settings::JournalFont stored =
-        settings::ReadJournalFont(settings::ProfileFile(settings::CurrentAppState().paths.SettingsFile));
+        settings::ReadJournalFont(settings::ProfileFile(app_.paths.SettingsFile));
     if (!stored.family.empty()) font.setFamily(QString::fromStdString(stored.family));
     if (stored.pointSize > 0) font.setPointSize(stored.pointSize);
     font.setBold(stored.addBold);
@@ -421,7 +422,7 @@ void TChingform::ApplyJournalOptions() {
 QRect TChingform::ParentBounds() const { return frameGeometry(); }
 
 void TChingform::RunOptionsDialog(const QRect& centreOn, QWidget* dialogParent) {
-  settings::TChingOptions dialog(centreOn, dialogParent);
+  settings::TChingOptions dialog(app_, centreOn, dialogParent);
   dialog.SetJournalFont(Journal->font());
   connect(&dialog, &settings::TChingOptions::CastingMethodChanged, this, &TChingform::SetCastingMethod);
   connect(&dialog, &settings::TChingOptions::JournalOptionsChanged, this, &TChingform::ApplyJournalOptions);
@@ -437,7 +438,7 @@ void TChingform::PasteIntoJournal(const QString& text) {
 }
 
 hexagram::CastOptions TChingform::CurrentCastOptions() const {
-  const settings::OptionFlags& flags = settings::CurrentAppState().flags;
+  const settings::OptionFlags& flags = app_.flags;
   return {castingMethod_, flags.NoDuplicateHexes, flags.CenterBeforeCasting, flags.PromptForQuestion,
           flags.InsertDate};
 }
@@ -474,7 +475,7 @@ void TChingform::bbPickClick() {
   });
 }
 
-void TChingform::bb7thClick() { ShowSeventhLine(this, ParentBounds(), random_); }
+void TChingform::bb7thClick() { ShowSeventhLine(app_, this, ParentBounds(), random_); }
 
 void TChingform::ShowReading() {
   if (state_.DoPrimary) ShowLines(true);
@@ -560,7 +561,7 @@ QPoint TChingform::LinePopupPosition(int position) const {
 }
 
 void TChingform::mLineintClick() {
-  help::ShowTopicInLineWindow(platform::CurrentUi().Help(), settings::CurrentAppState().helpFile, lineTopic_);
+  help::ShowTopicInLineWindow(platform::CurrentUi().Help(), app_.helpFile, lineTopic_);
 }
 
 bool TChingform::JournalHasEntry() const { return FileLength(Journal->toPlainText()) >= 4; }
@@ -637,10 +638,10 @@ void TChingform::InsertTimeStamp() {
 
 void TChingform::PromptForQuestion() {
   KeepJournalSelection();
-  AskQuestion(this, ParentBounds(), [this](const QString& text) { PasteIntoJournal(text); });
+  AskQuestion(app_, this, ParentBounds(), [this](const QString& text) { PasteIntoJournal(text); });
 }
 
-void TChingform::ShowCenteringMessage() { reading::ShowCenteringMessage(this); }
+void TChingform::ShowCenteringMessage() { reading::ShowCenteringMessage(app_, this); }
 
 void TChingform::RefuseSecondaryCast() {
   platform::CurrentUi().ShowMessage(this, "Secondary hexagram cast failed",
@@ -671,7 +672,7 @@ void TChingform::showEvent(QShowEvent* event) {
 }
 
 void TChingform::closeEvent(QCloseEvent* event) {
-  settings::ProfileFile profile(settings::CurrentAppState().paths.SettingsFile);
+  settings::ProfileFile profile(app_.paths.SettingsFile);
   settings::WriteWindowPosition(profile, settings::PositionedWindow::Reading, {x(), y()});
   if (launcher_) launcher_->show();
   event->accept();

@@ -12,6 +12,7 @@
 
 #include "hexagram/casting.h"
 #include "hexagram/reading_texts.h"
+#include "settings/startup.h"
 
 class QCheckBox;
 class QLabel;
@@ -39,7 +40,8 @@ class TChingform : public QWidget, private hexagram::CastSideSteps {
   Q_OBJECT
 
  public:
-  explicit TChingform(QWidget* parent = nullptr);
+  // `app` is the program's state: paths, option flags, help file.
+  explicit TChingform(settings::AppState& app, QWidget* parent = nullptr);
   ~TChingform() override;
 
   // Where pictures come from; the data archive unless a test says otherwise.
@@ -191,6 +193,7 @@ class TChingform : public QWidget, private hexagram::CastSideSteps {
   QAction* mClear = nullptr;
 
  private:
+  settings::AppState& app_;
   hexagram::ReadingState state_;
   hexagram::RandomSource random_;
   hexagram::ReadingCaptions captions_;

@@ -34,8 +34,9 @@ QString StringText(int id) { return QString::fromStdString(QuillonStrings().Load
 
 }  // namespace
 
-TLateralForm::TLateralForm(const QRect& parentBounds, hexagram::RandomSource& random, QWidget* parent)
-    : QDialog(parent), parentBounds_(parentBounds), random_(random) {
+TLateralForm::TLateralForm(const settings::AppState& app, const QRect& parentBounds,
+                           hexagram::RandomSource& random, QWidget* parent)
+    : QDialog(parent), app_(app), parentBounds_(parentBounds), random_(random) {
   setObjectName("TLateralForm");
   setWindowTitle(kSeventhLineCaption);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -98,7 +99,7 @@ void TLateralForm::bLatClick() {
 }
 
 void TLateralForm::bHelpClick() {
-  help::ShowTopic(platform::CurrentUi().Help(), settings::CurrentAppState().helpFile, help::topic::kSeventhLine);
+  help::ShowTopic(platform::CurrentUi().Help(), app_.helpFile, help::topic::kSeventhLine);
 }
 
 void TLateralForm::bCloseClick() { reject(); }
@@ -111,10 +112,10 @@ void TLateralForm::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-void ShowSeventhLine(QWidget* readingWindow, const QRect& parentBounds, hexagram::RandomSource& random) {
+void ShowSeventhLine(const settings::AppState& app, QWidget* readingWindow, const QRect& parentBounds, hexagram::RandomSource& random) {
   bool copied = false;
   {
-    TLateralForm window(parentBounds, random, readingWindow);
+    TLateralForm window(app, parentBounds, random, readingWindow);
     platform::CurrentUi().RunModal(window);
     copied = window.SeventhLineCopied();
   }

@@ -12,6 +12,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+#include "settings/startup.h"
+
 namespace reading {
 
 inline constexpr const char* kSeventhLineCaption = "Lateral wisdom (the \"seventh line\")";
@@ -25,7 +27,8 @@ class TLateralForm : public QDialog {
  public:
   // `random` is the program's shared random source; it is re-seeded from the
   // clock before every draw.
-  TLateralForm(const QRect& parentBounds, hexagram::RandomSource& random, QWidget* parent = nullptr);
+  TLateralForm(const settings::AppState& app, const QRect& parentBounds, hexagram::RandomSource& random,
+               QWidget* parent = nullptr);
 
   bool SeventhLineCopied() const { return seventhLineCopied_; }
 
@@ -46,6 +49,7 @@ class TLateralForm : public QDialog {
  private:
   void FormCreate();
 
+  const settings::AppState& app_;
   QRect parentBounds_;
   hexagram::RandomSource& random_;
   bool seventhLineCopied_ = false;
@@ -53,6 +57,6 @@ class TLateralForm : public QDialog {
 
 // The seventh-line window over the reading window, and afterwards, when
 // something was drawn, the reminder that it is on the clipboard.
-void ShowSeventhLine(QWidget* readingWindow, const QRect& parentBounds, hexagram::RandomSource& random);
+void ShowSeventhLine(const settings::AppState& app, QWidget* readingWindow, const QRect& parentBounds, hexagram::RandomSource& random);
 
 }  // namespace reading

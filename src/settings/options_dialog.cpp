@@ -89,8 +89,8 @@ int PointSizeOf(const QFont& font) {
 
 }  // namespace
 
-TChingOptions::TChingOptions(const QRect& centreOn, QWidget* parent)
-    : QDialog(parent), centreOn_(centreOn), journalFont_("Fixedsys", 8) {
+TChingOptions::TChingOptions(AppState& app, const QRect& centreOn, QWidget* parent)
+    : QDialog(parent), app_(app), centreOn_(centreOn), journalFont_("Fixedsys", 8) {
   setObjectName("TChingOptions");
   setWindowTitle("I Ching options");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -115,7 +115,7 @@ QRect TChingOptions::PlacedFrame() const {
   return platform::CenteredOn(centreOn_, outer);
 }
 
-ProfileFile TChingOptions::Settings() const { return ProfileFile(CurrentAppState().paths.SettingsFile); }
+ProfileFile TChingOptions::Settings() const { return ProfileFile(app_.paths.SettingsFile); }
 
 void TChingOptions::BuildJournalGroup() {
   JOptions = new QGroupBox("&Journalling options", this);
@@ -250,7 +250,7 @@ void TChingOptions::FormCreate() {
   SeparateEntry->setToolTip(StringResource(kSeparateEntryHintId));
 
   const ProfileFile settings = Settings();
-  const OptionFlags& flags = CurrentAppState().flags;
+  const OptionFlags& flags = app_.flags;
   SubjectPrompt->setChecked(flags.PromptForQuestion);
   switch (ReadCastingMethod(settings)) {
     case hexagram::CastingMethod::Coin:
@@ -329,7 +329,7 @@ void TChingOptions::ModernMethodClick(bool checked) {
 }
 
 void TChingOptions::InsertDateClick(bool checked) {
-  WriteOptionFlag(key::kInsertDate, CurrentAppState().flags.InsertDate, checked);
+  WriteOptionFlag(key::kInsertDate, app_.flags.InsertDate, checked);
 }
 
 void TChingOptions::ConcatEntryClick() {
@@ -338,17 +338,17 @@ void TChingOptions::ConcatEntryClick() {
 }
 
 void TChingOptions::SubjectPromptClick(bool checked) {
-  WriteOptionFlag(key::kPromptForQuestion, CurrentAppState().flags.PromptForQuestion, checked);
+  WriteOptionFlag(key::kPromptForQuestion, app_.flags.PromptForQuestion, checked);
 }
 
 void TChingOptions::cWordwrapClick(bool checked) {
-  WriteOptionFlag(key::kJournalWordwrap, CurrentAppState().flags.JournalWordwrap, checked);
+  WriteOptionFlag(key::kJournalWordwrap, app_.flags.JournalWordwrap, checked);
   emit JournalWordwrapChanged(checked);
 }
 
 void TChingOptions::cCustfontClick(bool checked) {
   bCustfont->setEnabled(checked);
-  WriteOptionFlag(key::kJournalCustomFont, CurrentAppState().flags.JournalCustomFont, checked);
+  WriteOptionFlag(key::kJournalCustomFont, app_.flags.JournalCustomFont, checked);
   emit JournalOptionsChanged();
 }
 
@@ -362,7 +362,7 @@ void TChingOptions::bCustfontClick() {
 }
 
 void TChingOptions::cUseCustomClick(bool checked) {
-  WriteOptionFlag(key::kUseExternalEditor, CurrentAppState().flags.UseExternalEditor, checked);
+  WriteOptionFlag(key::kUseExternalEditor, app_.flags.UseExternalEditor, checked);
   ExtEditor->setEnabled(checked);
 }
 
@@ -378,13 +378,13 @@ void TChingOptions::ExtEditorElipsisClick() {
 }
 
 void TChingOptions::cDisallowClick(bool checked) {
-  WriteOptionFlag(key::kNoDuplicateHexes, CurrentAppState().flags.NoDuplicateHexes, checked);
+  WriteOptionFlag(key::kNoDuplicateHexes, app_.flags.NoDuplicateHexes, checked);
 }
 
 void TChingOptions::cCenterClick(bool checked) {
   cUsePersonal->setEnabled(checked);
   bEditPersonal->setEnabled(checked && cUsePersonal->isChecked());
-  WriteOptionFlag(key::kCenterBeforeCasting, CurrentAppState().flags.CenterBeforeCasting, checked);
+  WriteOptionFlag(key::kCenterBeforeCasting, app_.flags.CenterBeforeCasting, checked);
 }
 
 void TChingOptions::cUsePersonalClick(bool checked) {
@@ -393,7 +393,7 @@ void TChingOptions::cUsePersonalClick(bool checked) {
   } else if (dialogReady_) {
     bEditPersonal->setEnabled(cCenter->isChecked());
   }
-  WriteOptionFlag(key::kCustomMessage, CurrentAppState().flags.CustomMessage, checked);
+  WriteOptionFlag(key::kCustomMessage, app_.flags.CustomMessage, checked);
 }
 
 // Cancelling the input box leaves the message as it was and says nothing.
@@ -417,7 +417,7 @@ void TChingOptions::bEditPersonalClick() {
 void TChingOptions::HintsOnClick(bool checked) { platform::SetHintsEnabled(checked); }
 
 void TChingOptions::bHelpClick() {
-  help::ShowTopic(platform::CurrentUi().Help(), CurrentAppState().helpFile, help::topic::kOptions);
+  help::ShowTopic(platform::CurrentUi().Help(), app_.helpFile, help::topic::kOptions);
 }
 
 void TChingOptions::bOKClick() { accept(); }

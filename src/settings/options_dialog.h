@@ -11,6 +11,8 @@
 #include "hexagram/casting.h"
 #include "settings/ini_file.h"
 
+#include "settings/startup.h"
+
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -41,7 +43,8 @@ class TChingOptions : public QDialog {
   // `centreOn` is the rectangle the dialog centres itself on when shown: the
   // screen when opened from the launcher, the reading window's bounds when
   // opened from there.
-  explicit TChingOptions(const QRect& centreOn, QWidget* parent = nullptr);
+  // `app` is the program's state, whose option flags the dialog changes.
+  TChingOptions(AppState& app, const QRect& centreOn, QWidget* parent = nullptr);
   ~TChingOptions() override;
 
   // The whole screen, for openers that centre the dialog on it.
@@ -100,6 +103,7 @@ class TChingOptions : public QDialog {
   void WriteOptionFlag(const char* key, bool& flag, bool on);
   ProfileFile Settings() const;
 
+  AppState& app_;
   QRect centreOn_;
   QFont journalFont_;
   // False while the controls are being filled in.

@@ -66,9 +66,4 @@ AppState RunStartup(StartupEnvironment& env, const platform::Clock& clock) {
   return state;
 }
 
-AppState& CurrentAppState() {
-  static AppState state;
-  return state;
-}
-
 }  // namespace settings

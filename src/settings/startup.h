@@ -53,7 +53,4 @@ std::string JournalDirSuffix(const std::string& shortDate, int year);
 
 AppState RunStartup(StartupEnvironment& env, const platform::Clock& clock);
 
-// The program's one AppState, filled by start-up and read by every window.
-AppState& CurrentAppState();
-
 }  // namespace settings

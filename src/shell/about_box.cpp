@@ -34,7 +34,8 @@ widgets::LabelEffect* MakeEffect(QWidget* parent, const char* name, const QStrin
 
 }  // namespace
 
-TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+TFormAbout::TFormAbout(const settings::AppState& app, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
   setObjectName("FormAbout");
   Image1 = new QLabel(this);
   Image1->setObjectName("Image1");
@@ -46,7 +47,7 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frame
   Button1->setDefault(true);
   connect(Button1, &QPushButton::clicked, this, &QDialog::accept);  // Esc rejects, which also closes
   setFixedSize(kDesignSize);
-  LoadSplash();
+  LoadSplash(app.paths.ArchivePath);
   Image1->lower();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(platform::CenteredOn(screen->geometry(), size()).topLeft());
@@ -55,10 +56,10 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frame
 
 // The box keeps its design size with a plain background when the picture
 // cannot be read; the reason is reported.
-void TFormAbout::LoadSplash() {
+void TFormAbout::LoadSplash(const std::string& archivePath) {
   try {
     std::vector<std::uint8_t> buffer;
-    archive::LoadArchiveMember(settings::CurrentAppState().paths.ArchivePath, "splash.bmp", buffer);
+    archive::LoadArchiveMember(archivePath, "splash.bmp", buffer);
     const QImage picture = widgets::ToQImage(archive::ReadBmp(buffer));
     if (picture.isNull()) return;
     Image1->setPixmap(QPixmap::fromImage(picture));

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QDialog>
+#include <string>
+
+#include "settings/startup.h"
 
 class QLabel;
 class QPushButton;
@@ -14,7 +17,8 @@ namespace shell {
 
 class TFormAbout : public QDialog {
  public:
-  explicit TFormAbout(QWidget* parent = nullptr);
+  // The splash picture comes from the data archive named in `app`.
+  explicit TFormAbout(const settings::AppState& app, QWidget* parent = nullptr);
 
   QLabel* Image1 = nullptr;
   widgets::LabelEffect* LabelEffect1 = nullptr;
@@ -22,7 +26,7 @@ class TFormAbout : public QDialog {
   QPushButton* Button1 = nullptr;
 
  private:
-  void LoadSplash();
+  void LoadSplash(const std::string& archivePath);
 };
 
 inline constexpr const char* kAboutSubtitle = "Reflections on the Book of Changes";

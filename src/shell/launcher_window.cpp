@@ -39,9 +39,10 @@ const LauncherButton kButtons[] = {
 
 }  // namespace
 
-TMenuform::TMenuform(QWidget* parent)
+TMenuform::TMenuform(settings::AppState& app, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint) {
+                          Qt::WindowCloseButtonHint),
+      app_(app) {
   setObjectName("Menuform");
   setWindowTitle("Menu");
   setFixedSize(kClientWidth, kClientHeight);
@@ -68,14 +69,14 @@ TMenuform::TMenuform(QWidget* parent)
 void TMenuform::setVisible(bool visible) {
   if (visible && !isVisible()) {
     const settings::WindowPosition position =
-        settings::ReadWindowPosition(settings::ProfileFile(settings::CurrentAppState().paths.SettingsFile), settings::PositionedWindow::Launcher);
+        settings::ReadWindowPosition(settings::ProfileFile(app_.paths.SettingsFile), settings::PositionedWindow::Launcher);
     platform::PlaceWindow(*this, {position.left, position.top});
   }
   QWidget::setVisible(visible);
 }
 
 void TMenuform::closeEvent(QCloseEvent* event) {
-  settings::ProfileFile profile(settings::CurrentAppState().paths.SettingsFile);
+  settings::ProfileFile profile(app_.paths.SettingsFile);
   settings::WriteWindowPosition(profile, settings::PositionedWindow::Launcher, {x(), y()});
   event->accept();
   QCoreApplication::quit();
@@ -83,7 +84,7 @@ void TMenuform::closeEvent(QCloseEvent* event) {
 
 void TMenuform::keyPressEvent(QKeyEvent* event) {
   if (event->key() != Qt::Key_F1) return QWidget::keyPressEvent(event);
-  help::ShowTopic(platform::CurrentUi().Help(), settings::CurrentAppState().helpFile, help::topic::kContents);
+  help::ShowTopic(platform::CurrentUi().Help(), app_.helpFile, help::topic::kContents);
 }
 
 void TMenuform::bChingClick() {
@@ -100,7 +101,7 @@ void TMenuform::bOptionsClick() {
 }
 
 void TMenuform::bAboutClick() {
-  TFormAbout about(this);
+  TFormAbout about(app_, this);
   platform::CurrentUi().RunModal(about);
 }
 

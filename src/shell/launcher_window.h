@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include "settings/startup.h"
+
 class QToolButton;
 
 namespace reading {
@@ -16,7 +18,8 @@ class TMenuform : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TMenuform(QWidget* parent = nullptr);
+  // `app` is the program's state, shared with the windows the launcher opens.
+  explicit TMenuform(settings::AppState& app, QWidget* parent = nullptr);
 
   void SetReadingWindow(reading::TChingform* window) { readingWindow_ = window; }
 
@@ -41,6 +44,7 @@ class TMenuform : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;  // F1: the help contents
 
  private:
+  settings::AppState& app_;
   reading::TChingform* readingWindow_ = nullptr;
 };
 

@@ -27,8 +27,6 @@ namespace {
 class HookupTest : public ::testing::Test {
  protected:
   HookupTest() {
-    settings::AppState& app = settings::CurrentAppState();
-    app = settings::AppState();
     app.paths.SettingsFile = dir.File("quillon.ini");
     window.SetMemberLoader([](const std::string&, std::vector<std::uint8_t>& buffer) { buffer.clear(); });
   }
@@ -53,7 +51,8 @@ class HookupTest : public ::testing::Test {
 
   testing_support::TempDir dir;
   testing_support::ScriptedUi ui;
-  TChingform window;
+  settings::AppState app;
+  TChingform window{app};
 };
 
 TEST_F(HookupTest, EnterInTheFreshPickerPicksTheFocusedFirstRow) {
@@ -68,10 +67,10 @@ TEST_F(HookupTest, DialogsWithoutAHintsBoxLeaveTheHintsAlone) {
   const QRect bounds(100, 100, 592, 426);
   hexagram::RandomSource random;
   std::vector<std::unique_ptr<QDialog>> dialogs;
-  dialogs.push_back(std::make_unique<TSubjectForm>(bounds));
+  dialogs.push_back(std::make_unique<TSubjectForm>(app, bounds));
   dialogs.push_back(std::make_unique<THexPicker>(bounds));
   dialogs.push_back(std::make_unique<TPickedMsg>(bounds));
-  dialogs.push_back(std::make_unique<TLateralForm>(bounds, random));
+  dialogs.push_back(std::make_unique<TLateralForm>(app, bounds, random));
   for (const auto& dialog : dialogs) {
     platform::SetHintsEnabled(true);
     dialog->show();
@@ -115,9 +114,11 @@ TEST_F(HookupTest, EscapeInThePickerChangesNothing) {
   EXPECT_EQ(window.lMainName->text(), "(Not selected)");
 }
 
-TEST_F(HookupTest, FullCastAsksTheQuestionIntoTheJournalAndCentres) {
-  settings::CurrentAppState().flags.PromptForQuestion = true;
-  settings::CurrentAppState().flags.CenterBeforeCasting = true;
+// A full cast stamps, then asks, then centres; a partial cast only stamps.
+TEST_F(HookupTest, FullCastStampsAsksAndCentresInThatOrder) {
+  app.flags.InsertDate = true;
+  app.flags.PromptForQuestion = true;
+  app.flags.CenterBeforeCasting = true;
   ui.modalScripts.push_back([](QDialog& dialog) {
     auto& form = dynamic_cast<TSubjectForm&>(dialog);
     form.show();
@@ -126,11 +127,22 @@ TEST_F(HookupTest, FullCastAsksTheQuestionIntoTheJournalAndCentres) {
     return form.result();
   });
   QTest::mouseClick(window.bbBoth, Qt::LeftButton);
-  EXPECT_EQ(window.Journal->toPlainText(), "Subject for this cast:\n======================\nIs the road open?");
+  const QString journal = window.Journal->toPlainText();
+  EXPECT_TRUE(journal.startsWith("Cast performed at ")) << journal.toStdString();
+  EXPECT_TRUE(journal.endsWith("\nSubject for this cast:\n======================\nIs the road open?"))
+      << journal.toStdString();
   EXPECT_EQ(ui.clipboard, "Is the road open?");
   ASSERT_EQ(ui.messages.size(), 2u);
   EXPECT_EQ(ui.messages[0].title, "Subject/question pasted");
   EXPECT_EQ(ui.messages[1].title, "Ready to cast...");
+
+  ui.messages.clear();
+  ui.modalDialogs.clear();
+  QTest::mouseClick(window.bbPrimary, Qt::LeftButton);
+  EXPECT_EQ(window.Journal->toPlainText().count("Cast performed at"), 2);
+  EXPECT_EQ(window.Journal->toPlainText().count("Subject for this cast:"), 1);
+  EXPECT_TRUE(ui.modalDialogs.empty());
+  EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(HookupTest, SeventhLineDrawReachesTheClipboard) {

@@ -47,8 +47,6 @@ void Click(QWidget& window, const char* button) { QTest::mouseClick(Find<QPushBu
 class DialogTest : public ::testing::Test {
  protected:
   DialogTest() {
-    settings::AppState& app = settings::CurrentAppState();
-    app = settings::AppState();
     app.paths.SettingsFile = dir.File("quillon.ini");
     ui.clipboard = "earlier clipboard";
   }
@@ -65,6 +63,7 @@ class DialogTest : public ::testing::Test {
 
   TempDir dir;
   ScriptedUi ui;
+  settings::AppState app;
 };
 
 // ---- question prompt --------------------------------------------------------
@@ -82,7 +81,7 @@ class QuestionTest : public DialogTest {
     });
   }
   void Ask() {
-    AskQuestion(nullptr, kReadingWindow, [this](const QString& text) {
+    AskQuestion(app, nullptr, kReadingWindow, [this](const QString& text) {
       journal.push_back(text);
       ui.SetClipboardText(text);  // as the journal's paste leaves it
     });
@@ -133,7 +132,7 @@ TEST_F(QuestionTest, LongerQuestionFollowsTheHeadingAndStaysOnTheClipboard) {
 }
 
 TEST_F(QuestionTest, FourCharactersCountAndEscapeCancels) {
-  TSubjectForm form(kReadingWindow);
+  TSubjectForm form(app, kReadingWindow);
   form.show();
   QTest::keyClicks(form.Memo1, "a");
   QTest::keyClick(form.Memo1, Qt::Key_Return);  // a line break in the memo, not OK
@@ -143,7 +142,7 @@ TEST_F(QuestionTest, FourCharactersCountAndEscapeCancels) {
   EXPECT_TRUE(form.QuestionEntered());
   EXPECT_EQ(ui.clipboard, "a\nb");
 
-  TSubjectForm again(kReadingWindow);
+  TSubjectForm again(app, kReadingWindow);
   again.show();
   EXPECT_FALSE(again.QuestionEntered());
   QTest::keyClicks(again.Memo1, "Should I go?");
@@ -153,57 +152,11 @@ TEST_F(QuestionTest, FourCharactersCountAndEscapeCancels) {
 }
 
 TEST_F(QuestionTest, HelpOpensTheQuestionTopicInTheLineWindow) {
-  TSubjectForm form(kReadingWindow);
+  TSubjectForm form(app, kReadingWindow);
   form.show();
   Click(form, "bHelp");
   ASSERT_EQ(ui.helpCalls.size(), 1u);
   EXPECT_EQ(ui.helpCalls[0].macro, "JC(`quillon.hlp>linesec',53834)");
-}
-
-// The side steps of a cast as a reading window runs them, journal recorded.
-class RecordingSideSteps final : public hexagram::CastSideSteps {
- public:
-  explicit RecordingSideSteps(std::vector<QString>& journal) : journal_(journal) {}
-  void InsertTimeStamp() override { Paste("<stamp>\r\n"); }
-  void PromptForQuestion() override {
-    AskQuestion(nullptr, kReadingWindow, [this](const QString& text) { Paste(text); });
-  }
-  void ShowCenteringMessage() override { reading::ShowCenteringMessage(nullptr); }
-  void RefuseSecondaryCast() override {}
-  void WarnNoCastTime() override {}
-
- private:
-  void Paste(const QString& text) {
-    journal_.push_back(text);
-    platform::CurrentUi().SetClipboardText(text);
-  }
-  std::vector<QString>& journal_;
-};
-
-TEST_F(QuestionTest, FullCastStampsThenAsksThenCentresAndPartialCastsDoNeither) {
-  RecordingSideSteps steps(journal);
-  hexagram::ReadingState state;
-  hexagram::RandomSource random;
-  hexagram::CastOptions options;
-  options.InsertDate = options.PromptForQuestion = options.CenterBeforeCasting = true;
-  hexagram::CastContext context{state, random, ui.clock, steps, options, {}};
-
-  Answer("What now?", "bOK");
-  ASSERT_TRUE(hexagram::RunCastCommand(hexagram::CastCommand::Both, context));
-  const std::vector<QString> expected{"<stamp>\r\n", "Subject for this cast:\r\n======================\r\n",
-                                      "What now?"};
-  EXPECT_EQ(journal, expected);
-  ASSERT_EQ(ui.messages.size(), 2u);
-  EXPECT_EQ(ui.messages[0].title, "Subject/question pasted");
-  EXPECT_EQ(ui.messages[1].title, "Ready to cast...");
-
-  journal.clear();
-  ui.messages.clear();
-  ui.modalDialogs.clear();
-  ASSERT_TRUE(hexagram::RunCastCommand(hexagram::CastCommand::PrimaryOnly, context));
-  EXPECT_EQ(journal, std::vector<QString>{"<stamp>\r\n"});
-  EXPECT_TRUE(ui.modalDialogs.empty());
-  EXPECT_TRUE(ui.messages.empty());
 }
 
 // ---- centering message ----------------------------------------------------
@@ -224,9 +177,9 @@ TEST_F(DialogTest, CenteringMessageUsesTheUsersTextOnlyWhenSwitchedOnAndPresent)
   };
   for (const Case& c : cases) {
     testing_support::WriteAll(dir.File("quillon.ini"), std::string("[I Ching options]\r\n") + c.file);
-    settings::CurrentAppState().flags.CustomMessage = c.custom;
+    app.flags.CustomMessage = c.custom;
     ui.messages.clear();
-    ShowCenteringMessage(nullptr);
+    ShowCenteringMessage(app, nullptr);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].title, "Ready to cast...");
     EXPECT_EQ(ui.messages[0].text, c.shown) << c.file;
@@ -243,10 +196,10 @@ TEST_F(DialogTest, DialogsCentreTheirFramesOnTheReadingWindow) {
   ui.screen.borderHeight = 3;
   ui.screen.captionHeight = 19;
   std::vector<std::unique_ptr<QDialog>> dialogs;
-  dialogs.push_back(std::make_unique<TSubjectForm>(kReadingWindow));
+  dialogs.push_back(std::make_unique<TSubjectForm>(app, kReadingWindow));
   dialogs.push_back(std::make_unique<THexPicker>(kReadingWindow));
   dialogs.push_back(std::make_unique<TPickedMsg>(kReadingWindow));
-  dialogs.push_back(std::make_unique<TLateralForm>(kReadingWindow, random));
+  dialogs.push_back(std::make_unique<TLateralForm>(app, kReadingWindow, random));
   const QSize clients[] = {{513, 308}, {465, 306}, {402, 120}, {399, 212}};
   for (std::size_t i = 0; i < dialogs.size(); ++i) {
     const QSize client = clients[i];
@@ -387,7 +340,7 @@ TEST_F(SeventhLineTest, ClosingWithoutADrawSaysNothing) {
     Click(window, "bClose");
     return window.result();
   });
-  ShowSeventhLine(nullptr, kReadingWindow, random);
+  ShowSeventhLine(app, nullptr, kReadingWindow, random);
   EXPECT_EQ(ui.modalDialogs, std::vector<QString>{"TLateralForm"});
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(ui.clipboard, "earlier clipboard");
@@ -409,7 +362,7 @@ TEST_F(SeventhLineTest, TwoDrawsLeaveTheSecondOnTheClipboardAndOneMessage) {
     EXPECT_FALSE(window.isVisible());
     return window.result();
   });
-  ShowSeventhLine(nullptr, kReadingWindow, random);
+  ShowSeventhLine(app, nullptr, kReadingWindow, random);
   EXPECT_EQ(ui.clipboard, Text(9));
   EXPECT_TRUE(ui.clipboard.contains('\n'));
   ASSERT_EQ(ui.messages.size(), 1u);
@@ -426,14 +379,14 @@ TEST_F(SeventhLineTest, DrawButtonCaptionAndHelp) {
   std::set<QString> seen;
   for (int ms : {0, 1, 2, 3, 4, 5, 6, 7}) {
     At(ms);
-    TLateralForm window(kReadingWindow, random);
+    TLateralForm window(app, kReadingWindow, random);
     EXPECT_EQ(captions.count(window.bLat->text()), 1u) << window.bLat->text().toStdString();
     seen.insert(window.bLat->text());
     EXPECT_FALSE(window.SeventhLineCopied());
   }
   EXPECT_GT(seen.size(), 1u);
 
-  TLateralForm window(kReadingWindow, random);
+  TLateralForm window(app, kReadingWindow, random);
   EXPECT_EQ(window.windowTitle(), "Lateral wisdom (the \"seventh line\")");
   window.show();
   Click(window, "bHelp");
@@ -449,10 +402,10 @@ TEST_F(SeventhLineTest, DrawButtonCaptionAndHelp) {
 TEST_F(DialogTest, CaptionsFitTheirControls) {
   hexagram::RandomSource random;
   std::vector<std::unique_ptr<QDialog>> dialogs;
-  dialogs.push_back(std::make_unique<TSubjectForm>(kReadingWindow));
+  dialogs.push_back(std::make_unique<TSubjectForm>(app, kReadingWindow));
   dialogs.push_back(std::make_unique<THexPicker>(kReadingWindow));
   dialogs.push_back(std::make_unique<TPickedMsg>(kReadingWindow));
-  auto lateral = std::make_unique<TLateralForm>(kReadingWindow, random);
+  auto lateral = std::make_unique<TLateralForm>(app, kReadingWindow, random);
   lateral->bLatClick();
   dialogs.push_back(std::move(lateral));
   for (auto& dialog : dialogs) {

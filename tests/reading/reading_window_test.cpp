@@ -37,8 +37,6 @@ using testing_support::TempDir;
 class ReadingWindowTest : public ::testing::Test {
  protected:
   ReadingWindowTest() {
-    settings::AppState& app = settings::CurrentAppState();
-    app = settings::AppState();
     app.paths.SettingsFile = dir.File("quillon.ini");
     app.paths.ArchivePath = std::string(QUILLON_BINARY_DIR) + "/bin/quillon.bin";
     ui.screen.size = {1024, 768};
@@ -60,12 +58,13 @@ class ReadingWindowTest : public ::testing::Test {
 
   TempDir dir;
   ScriptedUi ui;
+  settings::AppState app;
 };
 
 bool Shown(const std::array<QFrame*, 6>& middles, int line) { return !middles[line - 1]->isHidden(); }
 
 TEST_F(ReadingWindowTest, FreshWindowIsCoveredAndShowsBrokenLines) {
-  TChingform window;
+  TChingform window(app);
   EXPECT_EQ(window.pCover->x(), kCoverShownX);
   EXPECT_EQ(window.lMainName->text(), "(Not selected)");
   EXPECT_EQ(window.lSecName->text(), "(Not selected)");
@@ -79,7 +78,7 @@ TEST_F(ReadingWindowTest, FreshWindowIsCoveredAndShowsBrokenLines) {
 }
 
 TEST_F(ReadingWindowTest, FullCastUncoversAndResetCoversAgain) {
-  TChingform window;
+  TChingform window(app);
   QTest::mouseClick(window.bbBoth, Qt::LeftButton);
   EXPECT_EQ(window.pCover->x(), kCoverHiddenX);
   const hexagram::ReadingState& state = window.State();
@@ -102,7 +101,7 @@ TEST_F(ReadingWindowTest, FullCastUncoversAndResetCoversAgain) {
 // What the screen shows of a picture control must be the control's current
 // picture, also after a second refresh.
 TEST_F(ReadingWindowTest, PicturesOnScreenFollowEveryRefresh) {
-  TChingform window;
+  TChingform window(app);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   window.pCover->move(kCoverHiddenX, window.pCover->y());
@@ -121,7 +120,7 @@ TEST_F(ReadingWindowTest, PicturesOnScreenFollowEveryRefresh) {
 }
 
 TEST_F(ReadingWindowTest, RestoringFromMinimisedIsNotAFreshShow) {
-  TChingform window;
+  TChingform window(app);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   QTest::mouseClick(window.bbBoth, Qt::LeftButton);
@@ -141,7 +140,7 @@ TEST_F(ReadingWindowTest, RestoringFromMinimisedIsNotAFreshShow) {
 }
 
 TEST_F(ReadingWindowTest, KeyboardMovesOnFromTheJournalAndPressesButtonsWithEnter) {
-  TChingform window;
+  TChingform window(app);
   window.show();
   QApplication::setActiveWindow(&window);
   window.Journal->setFocus();
@@ -155,7 +154,7 @@ TEST_F(ReadingWindowTest, KeyboardMovesOnFromTheJournalAndPressesButtonsWithEnte
 }
 
 TEST_F(ReadingWindowTest, PrimaryOnlyLeavesTheCover) {
-  TChingform window;
+  TChingform window(app);
   QTest::mouseClick(window.bbPrimary, Qt::LeftButton);
   EXPECT_EQ(window.pCover->x(), kCoverShownX);
   EXPECT_EQ(window.State().SecondaryIndex, 64);
@@ -164,7 +163,7 @@ TEST_F(ReadingWindowTest, PrimaryOnlyLeavesTheCover) {
 }
 
 TEST_F(ReadingWindowTest, SecondaryBeforePrimaryIsRefused) {
-  TChingform window;
+  TChingform window(app);
   QTest::mouseClick(window.bbSecondary, Qt::LeftButton);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].title, "Secondary hexagram cast failed");
@@ -176,7 +175,7 @@ TEST_F(ReadingWindowTest, SecondaryBeforePrimaryIsRefused) {
 }
 
 TEST_F(ReadingWindowTest, RulingLinesTakeTheCaptionColour) {
-  TChingform window;
+  TChingform window(app);
   Show(window, 40, 5);  // Khien rules with line 3; Ta C'hu with lines 5 and 6
   const QColor ruling = window.palette().color(QPalette::Active, QPalette::Highlight);
   const auto colourOf = [](QFrame* shape) { return shape->palette().color(QPalette::Window); };
@@ -196,7 +195,7 @@ TEST_F(ReadingWindowTest, RulingLinesTakeTheCaptionColour) {
 }
 
 TEST_F(ReadingWindowTest, RefreshReadsSixMembersInOrder) {
-  TChingform window;
+  TChingform window(app);
   std::vector<std::string> reads;
   window.SetMemberLoader([&](const std::string& member, std::vector<std::uint8_t>& buffer) {
     reads.push_back(member);
@@ -208,8 +207,8 @@ TEST_F(ReadingWindowTest, RefreshReadsSixMembersInOrder) {
 }
 
 TEST_F(ReadingWindowTest, MissingArchiveIsReportedAndTheWindowGoesOn) {
-  settings::CurrentAppState().paths.ArchivePath = dir.File("absent.bin");
-  TChingform window;
+  app.paths.ArchivePath = dir.File("absent.bin");
+  TChingform window(app);
   QTest::mouseClick(window.bbBoth, Qt::LeftButton);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].icon, platform::MessageIcon::Error);
@@ -219,7 +218,7 @@ TEST_F(ReadingWindowTest, MissingArchiveIsReportedAndTheWindowGoesOn) {
 }
 
 TEST_F(ReadingWindowTest, LinePopupTellsStatusAndOpensTheLineTopic) {
-  TChingform window;
+  TChingform window(app);
   Show(window, 2, 64);
   window.show();
   window.LineClick(7);  // secondary line 1 of Kun
@@ -245,7 +244,7 @@ TEST_F(ReadingWindowTest, LinePopupTellsStatusAndOpensTheLineTopic) {
 }
 
 TEST_F(ReadingWindowTest, PicturesAndHelpButtonsOpenTheirTopics) {
-  TChingform window;
+  TChingform window(app);
   Show(window, 2, 64);
   window.pCover->move(kCoverHiddenX, 12);
   QTest::mouseClick(window.tTopLeft, Qt::LeftButton);     // upper trigram of Ta Yu: Li
@@ -271,7 +270,7 @@ TEST_F(ReadingWindowTest, TallScreensGetATallerWindow) {
   };
   for (const Case& c : {Case{768, 536, 231, 503}, Case{481, 426, 121, 393}, Case{480, 426, 121, 393}}) {
     ui.screen.size = {640, c.screenHeight};
-    TChingform window;
+    TChingform window(app);
     EXPECT_EQ(window.height(), c.windowHeight) << c.screenHeight;
     EXPECT_EQ(window.Journal->height(), c.journalHeight) << c.screenHeight;
     EXPECT_EQ(window.bClose->y(), c.closeTop) << c.screenHeight;
@@ -280,7 +279,7 @@ TEST_F(ReadingWindowTest, TallScreensGetATallerWindow) {
 }
 
 TEST_F(ReadingWindowTest, PasteIntoJournalGoesThroughTheClipboard) {
-  TChingform window;
+  TChingform window(app);
   window.Journal->setPlainText("before after");
   QTextCursor cursor = window.Journal->textCursor();
   cursor.setPosition(7);
@@ -292,7 +291,7 @@ TEST_F(ReadingWindowTest, PasteIntoJournalGoesThroughTheClipboard) {
 }
 
 TEST_F(ReadingWindowTest, StampAndOverviewCommands) {
-  TChingform window;
+  TChingform window(app);
   window.mPasteDateClick();  // no cast yet: warning, date only
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].title, "Cast time invalid...date only pasted");
@@ -318,8 +317,8 @@ TEST_F(ReadingWindowTest, StampAndOverviewCommands) {
 }
 
 TEST_F(ReadingWindowTest, InsertDateStampsTheFullCast) {
-  settings::CurrentAppState().flags.InsertDate = true;
-  TChingform window;
+  app.flags.InsertDate = true;
+  TChingform window(app);
   QTest::mouseClick(window.bbBoth, Qt::LeftButton);
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_TRUE(window.Journal->toPlainText().startsWith("Cast performed at Dec. 6, 2026 "));
@@ -329,9 +328,9 @@ TEST_F(ReadingWindowTest, InsertDateStampsTheFullCast) {
 
 // The cast's own texts go after a selection; they never replace the user's text.
 TEST_F(ReadingWindowTest, ACastKeepsTheSelectedJournalText) {
-  settings::CurrentAppState().flags.InsertDate = true;
-  settings::CurrentAppState().flags.PromptForQuestion = true;
-  TChingform window;
+  app.flags.InsertDate = true;
+  app.flags.PromptForQuestion = true;
+  TChingform window(app);
   window.Journal->setPlainText("my notes");
   window.Journal->selectAll();
   QTest::mouseClick(window.bbBoth, Qt::LeftButton);
@@ -341,8 +340,8 @@ TEST_F(ReadingWindowTest, ACastKeepsTheSelectedJournalText) {
 }
 
 TEST_F(ReadingWindowTest, JournalMenuEnablingAndClear) {
-  settings::CurrentAppState().flags.UseExternalEditor = false;
-  TChingform window;
+  app.flags.UseExternalEditor = false;
+  TChingform window(app);
   window.UpdateJournalMenu();
   EXPECT_FALSE(window.Undo1->isEnabled());
   EXPECT_FALSE(window.mExtEdit->isVisible());
@@ -367,7 +366,7 @@ TEST_F(ReadingWindowTest, JournalMenuEnablingAndClear) {
 TEST_F(ReadingWindowTest, ShowingAndClosingHandsOverWithTheLauncher) {
   QWidget launcher;
   launcher.show();
-  TChingform window;
+  TChingform window(app);
   window.SetLauncher(&launcher);
   QTest::mouseClick(window.bbBoth, Qt::LeftButton);
   EXPECT_GT(window.State().CastTime, 0.0);
@@ -380,7 +379,7 @@ TEST_F(ReadingWindowTest, ShowingAndClosingHandsOverWithTheLauncher) {
   window.move(150, 60);
   window.close();
   EXPECT_TRUE(launcher.isVisible());
-  const settings::ProfileFile profile(settings::CurrentAppState().paths.SettingsFile);
+  const settings::ProfileFile profile(app.paths.SettingsFile);
   EXPECT_EQ(profile.ReadInt(settings::kWindowSection, "QuillonLeft", 0), window.x());
   EXPECT_EQ(profile.ReadInt(settings::kWindowSection, "QuillonTop", 0), window.y());
   window.show();
@@ -388,16 +387,16 @@ TEST_F(ReadingWindowTest, ShowingAndClosingHandsOverWithTheLauncher) {
 }
 
 TEST_F(ReadingWindowTest, JournalOptionsFollowTheSettings) {
-  settings::ProfileFile profile(settings::CurrentAppState().paths.SettingsFile);
+  settings::ProfileFile profile(app.paths.SettingsFile);
   settings::WriteJournalFont(profile, "Liberation Serif", 12, false, true);
-  settings::CurrentAppState().flags.JournalCustomFont = true;
-  settings::CurrentAppState().flags.JournalWordwrap = false;
-  TChingform window;
+  app.flags.JournalCustomFont = true;
+  app.flags.JournalWordwrap = false;
+  TChingform window(app);
   EXPECT_EQ(window.Journal->font().family(), "Liberation Serif");
   EXPECT_EQ(window.Journal->font().pointSize(), 12);
   EXPECT_TRUE(window.Journal->font().italic());
   EXPECT_EQ(window.Journal->lineWrapMode(), QPlainTextEdit::NoWrap);
-  settings::CurrentAppState().flags.JournalCustomFont = false;
+  app.flags.JournalCustomFont = false;
   window.ApplyJournalOptions();
   EXPECT_EQ(window.Journal->font().pointSize(), 8);
   EXPECT_FALSE(window.Journal->font().italic());
@@ -405,23 +404,23 @@ TEST_F(ReadingWindowTest, JournalOptionsFollowTheSettings) {
 
 // The memo has a font of its own: nothing of the window's bold "Helv" leaks in.
 TEST_F(ReadingWindowTest, JournalFontIsTheMemosOwn) {
-  settings::ProfileFile profile(settings::CurrentAppState().paths.SettingsFile);
-  settings::CurrentAppState().flags.JournalCustomFont = true;
+  settings::ProfileFile profile(app.paths.SettingsFile);
+  app.flags.JournalCustomFont = true;
   settings::WriteJournalFont(profile, "Liberation Serif", 11, false, false);
   {
-    TChingform window;
+    TChingform window(app);
     EXPECT_EQ(window.Journal->font().family(), "Liberation Serif");
     EXPECT_FALSE(window.Journal->font().bold());
   }
   settings::WriteJournalFont(profile, "", 10, true, false);
-  TChingform window;
+  TChingform window(app);
   EXPECT_EQ(window.Journal->font().family(), "Fixedsys");
   EXPECT_EQ(window.Journal->font().pointSize(), 10);
   EXPECT_TRUE(window.Journal->font().bold());
 }
 
 TEST_F(ReadingWindowTest, FontDialogStartsAtTheJournalsFont) {
-  TChingform window;
+  TChingform window(app);
   platform::QtUi realUi;
   QFont shown;
   QTimer::singleShot(50, [&] {
@@ -436,7 +435,7 @@ TEST_F(ReadingWindowTest, FontDialogStartsAtTheJournalsFont) {
 }
 
 TEST_F(ReadingWindowTest, OptionsDialogCentresOnTheWindowAndSwitchesTheMethod) {
-  TChingform window;
+  TChingform window(app);
   window.move(200, 100);
   window.show();
   ui.modalScripts.push_back([&](QDialog& dialog) {
@@ -448,7 +447,7 @@ TEST_F(ReadingWindowTest, OptionsDialogCentresOnTheWindowAndSwitchesTheMethod) {
   QTest::mouseClick(window.bbOptions, Qt::LeftButton);
   EXPECT_EQ(ui.modalDialogs.size(), 1u);
   EXPECT_EQ(window.Method(), hexagram::CastingMethod::Coin);
-  const settings::ProfileFile profile(settings::CurrentAppState().paths.SettingsFile);
+  const settings::ProfileFile profile(app.paths.SettingsFile);
   EXPECT_EQ(profile.ReadString(settings::kOptionsSection, "CastingMethod"), "Coin");
 }
 

@@ -35,25 +35,24 @@ constexpr const char* kAbsent = "<absent>";
 class OptionsDialogTest : public ::testing::Test {
  protected:
   OptionsDialogTest() {
-    settings::AppState& state = settings::CurrentAppState();
-    state.paths.SettingsFile = dir.File("quillon.ini");
-    state.helpFile = "quillon.hlp";
+    app.paths.SettingsFile = dir.File("quillon.ini");
+    app.helpFile = "quillon.hlp";
     LoadFlags();
   }
   ~OptionsDialogTest() override { platform::SetHintsEnabled(false); }
 
   // What start-up would have read from the current file.
-  void LoadFlags() { settings::CurrentAppState().flags = settings::ReadOptionFlags(Settings()); }
+  void LoadFlags() { app.flags = settings::ReadOptionFlags(Settings()); }
   void Store(const std::string& body) {
     WriteAll(dir.File("quillon.ini"), "[I Ching options]\r\n" + body);
     LoadFlags();
   }
   settings::ProfileFile Settings() const { return settings::ProfileFile(dir.File("quillon.ini")); }
   std::string Key(const char* key) const { return Settings().ReadString(settings::kOptionsSection, key, kAbsent); }
-  const settings::OptionFlags& Flags() const { return settings::CurrentAppState().flags; }
+  const settings::OptionFlags& Flags() const { return app.flags; }
 
   std::unique_ptr<TChingOptions> Open(const QRect& centreOn = QRect(100, 50, 640, 480)) {
-    auto dialog = std::make_unique<TChingOptions>(centreOn);
+    auto dialog = std::make_unique<TChingOptions>(app, centreOn);
     dialog->show();
     return dialog;
   }
@@ -74,6 +73,7 @@ class OptionsDialogTest : public ::testing::Test {
 
   testing_support::TempDir dir;
   testing_support::ScriptedUi ui;
+  settings::AppState app;
 };
 
 TEST_F(OptionsDialogTest, EmptySettingsShowDefaultsAndCreationWritesOnlyWhatItChecks) {
@@ -148,7 +148,7 @@ TEST_F(OptionsDialogTest, ControlsShowTheStoredSettings) {
 TEST_F(OptionsDialogTest, EachCheckBoxWritesItsKeyAndFlagAtOnce) {
   Store("CenterBeforeCasting=1\r\n");  // so that cUsePersonal can be clicked
   auto dialog = Open();
-  settings::OptionFlags& flags = settings::CurrentAppState().flags;
+  settings::OptionFlags& flags = app.flags;
   struct Case {
     QAbstractButton* control;
     const char* key;

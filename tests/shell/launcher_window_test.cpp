@@ -31,18 +31,17 @@ using testing_support::TempDir;
 class LauncherTest : public ::testing::Test {
  protected:
   LauncherTest() {
-    settings::AppState& app = settings::CurrentAppState();
-    app = settings::AppState();
     app.paths.SettingsFile = dir.File("quillon.ini");
     app.paths.ArchivePath = std::string(QUILLON_BINARY_DIR) + "/bin/quillon.bin";
   }
   TempDir dir;
   ScriptedUi ui;
+  settings::AppState app;
 };
 
 TEST_F(LauncherTest, OpensAtItsStoredPlaceAndStoresItOnClose) {
   {
-    TMenuform launcher;
+    TMenuform launcher(app);
     launcher.show();
     EXPECT_EQ(launcher.pos(), QPoint(10, 10));
     EXPECT_EQ(launcher.windowTitle(), "Menu");
@@ -51,17 +50,17 @@ TEST_F(LauncherTest, OpensAtItsStoredPlaceAndStoresItOnClose) {
     QTest::mouseClick(launcher.bQuit, Qt::LeftButton);
     EXPECT_FALSE(launcher.isVisible());
   }
-  const settings::ProfileFile profile(settings::CurrentAppState().paths.SettingsFile);
+  const settings::ProfileFile profile(app.paths.SettingsFile);
   EXPECT_EQ(profile.ReadInt(settings::kWindowSection, "MenuLeft", 0), 300);
   EXPECT_EQ(profile.ReadInt(settings::kWindowSection, "MenuTop", 0), 200);
-  TMenuform next;
+  TMenuform next(app);
   next.show();
   EXPECT_EQ(next.pos(), QPoint(300, 200));
 }
 
 TEST_F(LauncherTest, KeepsItsPlaceOverRepeatedStarts) {
   for (int start = 0; start < 3; ++start) {
-    TMenuform launcher;
+    TMenuform launcher(app);
     launcher.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&launcher));
     EXPECT_EQ(launcher.frameGeometry().topLeft(), QPoint(10, 10)) << "start " << start;
@@ -70,16 +69,16 @@ TEST_F(LauncherTest, KeepsItsPlaceOverRepeatedStarts) {
 }
 
 TEST_F(LauncherTest, AStoredPlaceOffTheScreenIsBroughtBackJustEnough) {
-  settings::ProfileFile profile(settings::CurrentAppState().paths.SettingsFile);
+  settings::ProfileFile profile(app.paths.SettingsFile);
   profile.WriteString(settings::kWindowSection, "MenuLeft", "-70");
   profile.WriteString(settings::kWindowSection, "MenuTop", "6");
-  TMenuform launcher;
+  TMenuform launcher(app);
   launcher.show();
   EXPECT_EQ(launcher.pos(), QPoint(0, 6));
 }
 
 TEST_F(LauncherTest, RestoringFromMinimisedKeepsWhereTheUserMovedIt) {
-  TMenuform launcher;
+  TMenuform launcher(app);
   launcher.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&launcher));
   launcher.move(300, 200);
@@ -91,8 +90,8 @@ TEST_F(LauncherTest, RestoringFromMinimisedKeepsWhereTheUserMovedIt) {
 }
 
 TEST_F(LauncherTest, HandsOverWithTheReadingWindow) {
-  TMenuform launcher;
-  reading::TChingform reading;
+  TMenuform launcher(app);
+  reading::TChingform reading(app);
   launcher.SetReadingWindow(&reading);
   reading.SetLauncher(&launcher);
   launcher.show();
@@ -111,8 +110,8 @@ TEST_F(LauncherTest, HandsOverWithTheReadingWindow) {
 // An error while the launcher is hidden: the box belongs to the reading
 // window, and closing it leaves the program running.
 TEST_F(LauncherTest, ClosingAnErrorBoxKeepsTheProgramRunning) {
-  TMenuform launcher;
-  reading::TChingform reading;
+  TMenuform launcher(app);
+  reading::TChingform reading(app);
   launcher.SetReadingWindow(&reading);
   reading.SetLauncher(&launcher);
   launcher.show();
@@ -136,8 +135,8 @@ TEST_F(LauncherTest, ClosingAnErrorBoxKeepsTheProgramRunning) {
 }
 
 TEST_F(LauncherTest, EnterPressesTheFocusedButton) {
-  TMenuform launcher;
-  reading::TChingform reading;
+  TMenuform launcher(app);
+  reading::TChingform reading(app);
   launcher.SetReadingWindow(&reading);
   reading.SetLauncher(&launcher);
   launcher.show();
@@ -147,7 +146,7 @@ TEST_F(LauncherTest, EnterPressesTheFocusedButton) {
 }
 
 TEST_F(LauncherTest, F1OpensTheHelpContents) {
-  TMenuform launcher;
+  TMenuform launcher(app);
   QTest::keyClick(&launcher, Qt::Key_F1);
   ASSERT_EQ(ui.helpCalls.size(), 1u);
   EXPECT_EQ(ui.helpCalls[0].macro, "JC(`',999)");
@@ -155,7 +154,7 @@ TEST_F(LauncherTest, F1OpensTheHelpContents) {
 }
 
 TEST_F(LauncherTest, AboutBoxShowsTheSplashPicture) {
-  TMenuform launcher;
+  TMenuform launcher(app);
   QString shownTitle;
   ui.modalScripts.push_back([&](QDialog& dialog) {
     auto& about = static_cast<TFormAbout&>(dialog);
@@ -173,16 +172,16 @@ TEST_F(LauncherTest, AboutBoxShowsTheSplashPicture) {
 }
 
 TEST_F(LauncherTest, AboutBoxWithoutArchiveReportsAndKeepsItsSize) {
-  settings::CurrentAppState().paths.ArchivePath = dir.File("missing.bin");
-  TFormAbout about;
+  app.paths.ArchivePath = dir.File("missing.bin");
+  TFormAbout about(app);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_TRUE(ui.messages[0].text.startsWith("Cannot open file"));
   EXPECT_EQ(about.size(), QSize(418, 313));
 }
 
 TEST_F(LauncherTest, OptionsDialogCentresOnTheScreen) {
-  TMenuform launcher;
-  reading::TChingform reading;
+  TMenuform launcher(app);
+  reading::TChingform reading(app);
   launcher.SetReadingWindow(&reading);
   ui.modalScripts.push_back([&](QDialog& dialog) {
     auto& options = dynamic_cast<settings::TChingOptions&>(dialog);

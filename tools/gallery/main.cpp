@@ -59,18 +59,18 @@ int main(int argc, char** argv) {
   } clock;
   platform::QtUi ui(clock);
   platform::SetUi(&ui);
-  settings::AppState& state = settings::CurrentAppState();
+  settings::AppState state;
   state.paths.ArchivePath = QDir(QCoreApplication::applicationDirPath()).filePath("quillon.bin").toStdString();
   state.paths.SettingsFile = out.filePath("gallery.ini").toStdString();
   QFile::remove(QString::fromStdString(state.paths.SettingsFile));
 
   bool ok = true;
-  shell::TMenuform launcher;
+  shell::TMenuform launcher(state);
   ok &= Save(launcher, out, "launcher");
-  shell::TFormAbout about;
+  shell::TFormAbout about(state);
   ok &= Save(about, out, "about");
 
-  reading::TChingform reading;
+  reading::TChingform reading(state);
   ok &= Save(reading, out, "reading-fresh");
   reading.bbBothClick();
   ok &= Save(reading, out, "reading-cast");
@@ -78,15 +78,15 @@ int main(int argc, char** argv) {
   reading.bbBothClick();
   ok &= Save(reading, out, "reading-second-cast");
 
-  settings::TChingOptions options(reading.ParentBounds(), &reading);
+  settings::TChingOptions options(state, reading.ParentBounds(), &reading);
   ok &= Save(options, out, "options");
-  reading::TSubjectForm question(reading.ParentBounds(), &reading);
+  reading::TSubjectForm question(state, reading.ParentBounds(), &reading);
   ok &= Save(question, out, "question");
   reading::THexPicker picker(reading.ParentBounds(), &reading);
   ok &= Save(picker, out, "picker");
   reading::TPickedMsg target(reading.ParentBounds(), &reading);
   ok &= Save(target, out, "picker-target");
-  reading::TLateralForm seventh(reading.ParentBounds(), reading.Random(), &reading);
+  reading::TLateralForm seventh(state, reading.ParentBounds(), reading.Random(), &reading);
   seventh.bLatClick();
   ok &= Save(seventh, out, "seventh-line");
 
