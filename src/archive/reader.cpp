@@ -6,9 +6,8 @@
 #include <new>
 
 #include "archive/crc32.h"
-#include "archive/inflate.h"
 #include "archive/decoder_io.h"
-#include "archive/legacy_methods.h"
+#include "archive/decoders.h"
 #include "archive/names.h"
 #include "platform/text.h"
 
@@ -40,6 +39,35 @@ void SetName(TArchiveEntry& entry, std::string_view stored) {
 }
 
 [[noreturn]] void FailPrematureEnd() { throw ArchiveError(ArchiveErrorKind::FatalUnzip, kPrematureEndMessage); }
+
+TArchiveEnd ParseEndRecord(const std::uint8_t* record, std::int64_t fileSize) {
+  TArchiveEnd end;
+  end.thisDisk = Read16(record + 4);
+  end.centralDirectoryDisk = Read16(record + 6);
+  end.entriesOnDisk = Read16(record + 8);
+  end.totalEntries = Read16(record + 10);
+  end.centralDirectorySize = Read32(record + 12);
+  end.centralDirectoryOffset = Read32(record + 16);
+  end.commentLength = Read16(record + 20);
+  end.commentPosition = fileSize - end.commentLength;  // the comment runs to the end of the file
+  return end;
+}
+
+// The fields a local header shares with the central record; a recovery scan
+// has nothing better for a member whose central record is lost.
+TArchiveEntry ParseLocalHeader(const std::uint8_t* header, std::int64_t position) {
+  TArchiveEntry entry;
+  entry.versionNeeded = Read16(header + 4);
+  entry.flags = Read16(header + 6);
+  entry.method = Read16(header + 8);
+  entry.dosDateTime = Read32(header + 10);
+  entry.crc32 = Read32(header + 14);
+  entry.compressedSize = Read32(header + 18);
+  entry.uncompressedSize = Read32(header + 22);
+  entry.localHeaderOffset = static_cast<std::uint32_t>(position);
+  entry.recordPosition = position;
+  return entry;
+}
 
 // Hands a member's compressed data to a decoder, letting the user interface
 // in before every piece.
@@ -152,7 +180,7 @@ std::vector<TArchiveEntry> TArchiveReader::Entries() const {
 std::string TArchiveReader::ReadArchiveComment() {
   Open();
   std::string comment(end_.commentLength, '\0');
-  stream_->Seek(end_.commentPosition, 0);
+  stream_->Seek(end_.commentPosition, SeekOrigin::Begin);
   comment.resize(stream_->Read(comment.data(), comment.size()));
   if (!KeepZipOpen) Close();
   return comment;
@@ -179,7 +207,7 @@ void TArchiveReader::ReadDirectory() {
 }
 
 void TArchiveReader::ReadDirectoryRecords() {
-  if (!FindEnd()) {
+  if (!FindEndRecord()) {
     if (incompleteZipMode == IncompleteZipMode::izAssumeMulti) {
       throw ArchiveError(ArchiveErrorKind::IncompleteZip, "Incomplete Zip File");
     }
@@ -189,10 +217,10 @@ void TArchiveReader::ReadDirectoryRecords() {
   // One volume of a multi-volume set: the members on the other volumes
   // are out of reach, and this reader reads single files only.
   if (end_.thisDisk != 0) throw ArchiveError(ArchiveErrorKind::IncompleteZip, "Incomplete Zip File");
-  stream_->Seek(end_.centralDirectoryOffset, 0);
+  stream_->Seek(end_.centralDirectoryOffset, SeekOrigin::Begin);
   std::array<std::uint8_t, 4> signature{};
   if (stream_->Read(signature.data(), 4) == 4 && Read32(signature.data()) == kCentralSignature) {
-    stream_->Seek(-4, 1);
+    stream_->Seek(-4, SeekOrigin::Current);
     entries_ = std::make_unique<TEntryList>();
     ReadCentralRecords(end_.totalEntries, false);
   } else {
@@ -203,12 +231,12 @@ void TArchiveReader::ReadDirectoryRecords() {
 // The end record nearest the end of the file is taken, except that a record
 // whose comment length reaches exactly to the end of the file wins over
 // one that does not: an archive comment may hold the signature itself.
-bool TArchiveReader::FindEnd() {
+bool TArchiveReader::FindEndRecord() {
   const std::int64_t size = stream_->Size();
   if (size < static_cast<std::int64_t>(kEndRecordSize)) return false;
   const std::int64_t span = std::min(size, kEndSearchSpan);
   std::vector<std::uint8_t> tail(static_cast<std::size_t>(span));
-  stream_->Seek(span, 2);
+  stream_->Seek(span, SeekOrigin::End);
   if (stream_->Read(tail.data(), tail.size()) != tail.size()) return false;
   std::optional<std::size_t> chosen;
   for (std::size_t i = tail.size() - kEndRecordSize + 1; i-- > 0;) {
@@ -220,15 +248,7 @@ bool TArchiveReader::FindEnd() {
     }
   }
   if (!chosen) return false;
-  const std::uint8_t* record = &tail[*chosen];
-  end_.thisDisk = Read16(record + 4);
-  end_.centralDirectoryDisk = Read16(record + 6);
-  end_.entriesOnDisk = Read16(record + 8);
-  end_.totalEntries = Read16(record + 10);
-  end_.centralDirectorySize = Read32(record + 12);
-  end_.centralDirectoryOffset = Read32(record + 16);
-  end_.commentLength = Read16(record + 20);
-  end_.commentPosition = size - end_.commentLength;
+  end_ = ParseEndRecord(&tail[*chosen], size);
   return true;
 }
 
@@ -242,7 +262,7 @@ void TArchiveReader::RecoverDirectory() {
 }
 
 bool TArchiveReader::SkipToLocalSignature() {
-  stream_->Seek(0, 0);
+  stream_->Seek(0, SeekOrigin::Begin);
   static constexpr std::array<std::uint8_t, 4> kSignature{0x50, 0x4B, 0x03, 0x04};
   std::size_t matched = 0;
   std::size_t skipped = 0;
@@ -259,46 +279,42 @@ bool TArchiveReader::SkipToLocalSignature() {
       matched = byte == kSignature[0] ? 1 : 0;
     }
   }
-  stream_->Seek(-4, 1);
+  stream_->Seek(-4, SeekOrigin::Current);
   return true;
 }
 
 bool TArchiveReader::ScanLocalHeaders() {
   if (!SkipToLocalSignature()) return false;
   std::uint32_t found = 0;
-  for (;;) {
-    const std::int64_t position = stream_->Position();
-    std::array<std::uint8_t, kLocalHeaderSize> header{};
-    TArchiveEntry entry;
-    std::string name;
-    bool complete = stream_->Read(header.data(), header.size()) == header.size() && Read32(header.data()) == kLocalSignature;
-    if (complete) {
-      name.resize(Read16(&header[26]));
-      complete = stream_->Read(name.data(), name.size()) == name.size();
-    }
-    if (!complete || position > 0xFFFFFFFF) {
-      stream_->Seek(position, 0);
-      break;
-    }
-    entry.versionNeeded = Read16(&header[4]);
-    entry.flags = Read16(&header[6]);
-    entry.method = Read16(&header[8]);
-    entry.dosDateTime = Read32(&header[10]);
-    entry.crc32 = Read32(&header[14]);
-    entry.compressedSize = Read32(&header[18]);
-    entry.uncompressedSize = Read32(&header[22]);
-    entry.localHeaderOffset = static_cast<std::uint32_t>(position);
-    entry.centralPosition = position;
-    SetName(entry, name);
-    const std::int64_t skip = std::int64_t{Read16(&header[28])} + entry.compressedSize +
-                              ((entry.flags & kFlagDataDescriptor) ? kDataDescriptorSize : 0);
-    entries_->Insert(std::move(entry));
-    ++found;
-    stream_->Seek(skip, 1);
-  }
+  while (AddScannedEntry()) ++found;
   end_.thisDisk = 0;
   end_.centralDirectoryOffset = static_cast<std::uint32_t>(std::min<std::int64_t>(stream_->Position(), 0xFFFFFFFF));
   end_.totalEntries = found;
+  return true;
+}
+
+// Adds the entry of the local header at the current position and skips its
+// data. A header that cannot be read completely ends the scan: false, with
+// the position back at its start.
+bool TArchiveReader::AddScannedEntry() {
+  const std::int64_t position = stream_->Position();
+  std::array<std::uint8_t, kLocalHeaderSize> header{};
+  std::string name;
+  bool complete = stream_->Read(header.data(), header.size()) == header.size() && Read32(header.data()) == kLocalSignature;
+  if (complete) {
+    name.resize(Read16(&header[26]));
+    complete = stream_->Read(name.data(), name.size()) == name.size();
+  }
+  if (!complete || position > 0xFFFFFFFF) {
+    stream_->Seek(position, SeekOrigin::Begin);
+    return false;
+  }
+  TArchiveEntry entry = ParseLocalHeader(header.data(), position);
+  SetName(entry, name);
+  const std::int64_t skip = std::int64_t{Read16(&header[28])} + entry.compressedSize +
+                            ((entry.flags & kFlagDataDescriptor) ? kDataDescriptorSize : 0);
+  entries_->Insert(std::move(entry));
+  stream_->Seek(skip, SeekOrigin::Current);
   return true;
 }
 
@@ -309,10 +325,10 @@ void TArchiveReader::ReadCentralRecords(std::uint32_t count, bool merge) {
     const std::int64_t position = stream_->Position();
     std::optional<TArchiveEntry> entry = ReadCentralRecord();
     if (!entry) {
-      stream_->Seek(position, 0);
+      stream_->Seek(position, SeekOrigin::Begin);
       return;
     }
-    entry->centralPosition = position;
+    entry->recordPosition = position;
     if (!merge) {
       entries_->Insert(std::move(*entry));
     } else if (TArchiveEntry* known = entries_->Find(entry->diskNumberStart, entry->localHeaderOffset)) {
@@ -342,7 +358,7 @@ std::optional<TArchiveEntry> TArchiveReader::ReadCentralRecord() {
   entry.externalAttributes = Read32(&record[38]);
   entry.localHeaderOffset = Read32(&record[42]);
   SetName(entry, name);
-  stream_->Seek(std::int64_t{Read16(&record[30])} + Read16(&record[32]), 1);
+  stream_->Seek(std::int64_t{Read16(&record[30])} + Read16(&record[32]), SeekOrigin::Current);
   return entry;
 }
 
@@ -389,32 +405,13 @@ bool TArchiveReader::Selects(const TArchiveEntry& entry) const {
 // Returns false for a member skipped with a message; throws on data that
 // is missing, damaged or fails its CRC check.
 bool TArchiveReader::ExtractEntry(TArchiveEntry& entry, std::vector<std::uint8_t>& out) {
-  stream_->Seek(entry.localHeaderOffset, 0);
-  std::array<std::uint8_t, kLocalHeaderSize> header{};
-  if (stream_->Read(header.data(), header.size()) != header.size()) FailPrematureEnd();
-  stream_->Seek(std::int64_t{Read16(&header[26])} + Read16(&header[28]), 1);
-
+  SkipLocalHeader(entry);
   const std::string name = entry.FullName();
   if (entry.flags & kFlagEncrypted) {
     throw ArchiveError(ArchiveErrorKind::FatalUnzip, "Cannot read encrypted member " + name);
   }
   const std::size_t start = out.size();
-  try {
-    if (entry.method == 0) {
-      CopyStored(entry, out);
-    } else {
-      DecodeMember(entry, out);
-    }
-  } catch (const DamagedDataError&) {
-    out.resize(start);
-    throw ArchiveError(ArchiveErrorKind::FatalUnzip, "Damaged data in member " + name);
-  } catch (const std::bad_alloc&) {
-    out.resize(start);
-    out.shrink_to_fit();
-    events_.ShowMessage("Error", "*** inflate out of memory ***");
-    return false;
-  }
-  if (entry.method > 8 || entry.method == 7) return false;
+  if (!DecodeEntry(entry, out)) return false;
   if (out.size() - start != entry.uncompressedSize) {
     out.resize(start);
     throw ArchiveError(ArchiveErrorKind::FatalUnzip, "Damaged data in member " + name);
@@ -426,66 +423,78 @@ bool TArchiveReader::ExtractEntry(TArchiveEntry& entry, std::vector<std::uint8_t
   return true;
 }
 
-void TArchiveReader::CopyStored(const TArchiveEntry& entry, std::vector<std::uint8_t>& out) {
-  // Stored bytes that disagree with the declared size are not read at all.
-  if (entry.compressedSize != entry.uncompressedSize) throw DamagedDataError("stored sizes disagree");
-  std::uint64_t remaining = entry.compressedSize;
-  while (remaining > 0) {
-    const std::size_t piece = static_cast<std::size_t>(std::min<std::uint64_t>(remaining, kPieceSize));
-    const std::size_t start = out.size();
-    out.resize(start + piece);
-    if (stream_->Read(out.data() + start, piece) != piece) FailPrematureEnd();
-    remaining -= piece;
-  }
+// Leaves the stream at the member's data. Only the local header's name and
+// extra lengths are used: the central record is trusted for the rest.
+void TArchiveReader::SkipLocalHeader(const TArchiveEntry& entry) {
+  stream_->Seek(entry.localHeaderOffset, SeekOrigin::Begin);
+  std::array<std::uint8_t, kLocalHeaderSize> header{};
+  if (stream_->Read(header.data(), header.size()) != header.size()) FailPrematureEnd();
+  stream_->Seek(std::int64_t{Read16(&header[26])} + Read16(&header[28]), SeekOrigin::Current);
 }
 
-void TArchiveReader::DecodeMember(const TArchiveEntry& entry, std::vector<std::uint8_t>& out) {
-  const std::uint16_t method = entry.method;
-  if (method == 7 || method > 8) {
+// Appends the decoded member to `out`. A member of an unknown method, or one
+// whose decoder runs out of memory, adds nothing: the user is told and the
+// extraction goes on with the next member (false).
+bool TArchiveReader::DecodeEntry(const TArchiveEntry& entry, std::vector<std::uint8_t>& out) {
+  const MethodDecoder* decoder = FindMethodDecoder(entry.method);
+  if (!decoder) {
     events_.ShowMessage("Zip Error", "Unknown Compression Method");
-    return;
+    return false;
   }
-  ArchivePieceSource source(*stream_, entry.compressedSize, [this] { YieldAndCheckCancel(); });
-  BitInput input(source);
-  MemberOutput output(out, entry.uncompressedSize);
-  switch (method) {
-    case 1: Unshrink(input, output); break;
-    case 2:
-    case 3:
-    case 4:
-    case 5: Unreduce(input, output, method - 1u); break;
-    case 6: Explode(input, output, entry.flags & kFlagLargeWindow, entry.flags & kFlagLiteralTree); break;
-    case 8: Inflate(input, output); break;
+  const std::size_t start = out.size();
+  try {
+    ArchivePieceSource source(*stream_, entry.compressedSize, [this, decoder] {
+      if (decoder->yieldsBeforePieces) YieldAndCheckCancel();
+    });
+    BitInput input(source);
+    MemberOutput output(out, entry.uncompressedSize);
+    decoder->decode(input, output, entry.flags);
+  } catch (const DamagedDataError&) {
+    out.resize(start);
+    throw ArchiveError(ArchiveErrorKind::FatalUnzip, "Damaged data in member " + entry.FullName());
+  } catch (const std::bad_alloc&) {
+    out.resize(start);
+    out.shrink_to_fit();  // gives back what the decoder had grown
+    events_.ShowMessage("Error", std::string("*** ") + decoder->name + " out of memory ***");
+    return false;
   }
+  return true;
 }
 
 // ------------------------------------------------------------- Entry points
 
-void LoadArchiveMember(const std::string& archivePath, const std::string& memberName, std::vector<std::uint8_t>& buffer,
-                       ReaderEvents& events) {
+namespace {
+
+// Both loaders: a fresh reader, pointed at its archive by `pointAtArchive`,
+// extracts into a stream of its own, so that the caller's buffer stays empty
+// when an error passes through.
+void LoadMember(const std::function<void(TArchiveReader&)>& pointAtArchive, const std::string& memberName,
+                std::vector<std::uint8_t>& buffer, ReaderEvents& events) {
   buffer.clear();
-  std::error_code error;
-  std::filesystem::path absolute = std::filesystem::absolute(archivePath, error);
-  if (error) absolute = archivePath;
   TArchiveReader reader(events);
-  reader.overwriteMode = OverwriteMode::Always;
   reader.incompleteZipMode = IncompleteZipMode::izAssumeBad;
-  reader.SetZipName(absolute.string());
+  pointAtArchive(reader);
   std::vector<std::uint8_t> extracted;
   reader.ExtractToStream(extracted, memberName);
   buffer = std::move(extracted);
 }
 
+}  // namespace
+
+void LoadArchiveMember(const std::string& archivePath, const std::string& memberName, std::vector<std::uint8_t>& buffer,
+                       ReaderEvents& events) {
+  LoadMember(
+      [&archivePath](TArchiveReader& reader) {
+        std::error_code error;
+        const std::filesystem::path absolute = std::filesystem::absolute(archivePath, error);
+        reader.SetZipName(error ? archivePath : absolute.string());
+      },
+      memberName, buffer, events);
+}
+
 void LoadArchiveMemberFromBytes(const std::vector<std::uint8_t>& archive, const std::string& memberName,
                                 std::vector<std::uint8_t>& buffer, ReaderEvents& events) {
-  buffer.clear();
-  TArchiveReader reader(events);
-  reader.overwriteMode = OverwriteMode::Always;
-  reader.incompleteZipMode = IncompleteZipMode::izAssumeBad;
-  reader.SetArchiveBytes(archive);
-  std::vector<std::uint8_t> extracted;
-  reader.ExtractToStream(extracted, memberName);
-  buffer = std::move(extracted);
+  LoadMember([&archive](TArchiveReader& reader) { reader.SetArchiveBytes(archive); }, memberName, buffer, events);
 }
 
 std::vector<TArchiveEntry> ListArchive(const std::string& archivePath, ReaderEvents& events) {

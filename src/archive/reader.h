@@ -101,7 +101,9 @@ struct TArchiveEntry {
   // entry naming a folder has an empty file name.
   std::string directory;
   std::string fileName;
-  std::int64_t centralPosition = 0;  // where the record was read
+  // Where the entry's record was read: its central record, or its local
+  // header when only a recovery scan found it.
+  std::int64_t recordPosition = 0;
   bool selected = false;
 
   std::string FullName() const { return directory + fileName; }
@@ -126,7 +128,9 @@ class TEntryList {
   std::map<std::pair<std::uint16_t, std::uint32_t>, TArchiveEntry> entries_;
 };
 
-enum class OverwriteMode { Prompt, Always, Never };
+// What the reader does when it finds no end record: fail with "Incomplete
+// Zip File", as a volume of a multi-volume set would, or take the archive
+// as damaged and rebuild the directory from the local headers.
 enum class IncompleteZipMode { izAssumeMulti, izAssumeBad };
 
 class TArchiveReader {
@@ -145,7 +149,6 @@ class TArchiveReader {
 
   // Settings.
   std::vector<std::string> FilesList;
-  OverwriteMode overwriteMode = OverwriteMode::Prompt;  // only for extraction to files, which this reader lacks
   IncompleteZipMode incompleteZipMode = IncompleteZipMode::izAssumeMulti;
   bool DoAll = false;
   bool KeepZipOpen = false;
@@ -160,7 +163,7 @@ class TArchiveReader {
   void Close();
   std::size_t Count() const { return entries_ ? entries_->Count() : 0; }
   std::vector<TArchiveEntry> Entries() const;
-  const TArchiveEnd& End() const { return end_; }
+  const TArchiveEnd& EndRecord() const { return end_; }
   std::string ReadArchiveComment();
   void Cancel() { cancel_ = true; }
 
@@ -171,16 +174,17 @@ class TArchiveReader {
   std::filesystem::file_time_type ModificationTime() const;
   void ReadDirectory();
   void ReadDirectoryRecords();
-  bool FindEnd();
+  bool FindEndRecord();
   void RecoverDirectory();
   bool ScanLocalHeaders();
   bool SkipToLocalSignature();
+  bool AddScannedEntry();
   void ReadCentralRecords(std::uint32_t count, bool merge);
   std::optional<TArchiveEntry> ReadCentralRecord();
   bool Selects(const TArchiveEntry& entry) const;
   bool ExtractEntry(TArchiveEntry& entry, std::vector<std::uint8_t>& out);
-  void DecodeMember(const TArchiveEntry& entry, std::vector<std::uint8_t>& out);
-  void CopyStored(const TArchiveEntry& entry, std::vector<std::uint8_t>& out);
+  void SkipLocalHeader(const TArchiveEntry& entry);
+  bool DecodeEntry(const TArchiveEntry& entry, std::vector<std::uint8_t>& out);
   void YieldAndCheckCancel();
 
   ReaderEvents& events_;

@@ -22,15 +22,16 @@ std::string StreamMessage(int number) {
   return kMessages[static_cast<std::size_t>(number - 1)];
 }
 
-std::int64_t TArchiveStream::Seek(std::int64_t offset, int origin) {
+std::int64_t TArchiveStream::Seek(std::int64_t offset, SeekOrigin origin) {
   std::int64_t target = 0;
   switch (origin) {
-    case 0: target = offset; break;
-    case 1: target = Position() + offset; break;
-    case 2: target = Size() - (offset < 0 ? -offset : offset); break;
+    case SeekOrigin::Begin: target = offset; break;
+    case SeekOrigin::Current: target = Position() + offset; break;
+    case SeekOrigin::End: target = Size() - (offset < 0 ? -offset : offset); break;
     default: {
+      // A number cast to the enum from outside its range.
       std::string message = StreamMessage(2);
-      message.replace(message.find("%d"), 2, std::to_string(origin));
+      message.replace(message.find("%d"), 2, std::to_string(static_cast<int>(origin)));
       throw ArchiveError(ArchiveErrorKind::Stream, message);
     }
   }

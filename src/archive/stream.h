@@ -10,6 +10,7 @@
 
 namespace archive {
 
+// The numbers are the ones "Invalid seek origin (%d)" reports.
 enum class SeekOrigin { Begin = 0, Current = 1, End = 2 };
 
 class TArchiveStream {
@@ -17,11 +18,11 @@ class TArchiveStream {
   virtual ~TArchiveStream() = default;
   // Delivers up to `size` bytes; fewer only at the end of the stream.
   virtual std::size_t Read(void* buffer, std::size_t size) = 0;
-  // Origin 0 counts from the start, 1 from the position, 2 back from the end
-  // (the offset's magnitude is subtracted from the size). Any other origin
-  // fails with "Invalid seek origin (%d)", a position before the start with
-  // "Seek error". Returns the new position.
-  std::int64_t Seek(std::int64_t offset, int origin);
+  // End counts back from the end: the offset's magnitude is subtracted from
+  // the size, whatever its sign. An origin outside the enum fails with
+  // "Invalid seek origin (%d)", a position before the start with "Seek
+  // error". Returns the new position.
+  std::int64_t Seek(std::int64_t offset, SeekOrigin origin);
   virtual std::int64_t Position() const = 0;
   virtual std::int64_t Size() const = 0;
 

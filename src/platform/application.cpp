@@ -65,15 +65,12 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
-  try {
-    if (event->type() == QEvent::ToolTip && HandleToolTip(receiver, event)) return true;
-    return QApplication::notify(receiver, event);
-  } catch (const std::exception& error) {
-    CurrentUi().ReportError(QString::fromUtf8(error.what()));
-  } catch (...) {
-    CurrentUi().ReportError(QStringLiteral("An unexpected error occurred."));
-  }
-  return true;
+  bool handled = true;
+  ReportErrors([&] {
+    handled = (event->type() == QEvent::ToolTip && HandleToolTip(receiver, event)) ||
+              QApplication::notify(receiver, event);
+  });
+  return handled;
 }
 
 void InstallFontSubstitutions() {

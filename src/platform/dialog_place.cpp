@@ -4,11 +4,11 @@
 
 namespace platform {
 
-QPoint CentredFramePosition(const QRect& parentBounds, QSize clientSize) {
-  const platform::ScreenMetrics metrics = platform::CurrentUi().Screen();
+QRect CentredFrame(const QRect& parentBounds, QSize clientSize) {
+  const ScreenMetrics metrics = CurrentUi().Screen();
   const QSize outer(clientSize.width() + 2 * metrics.borderWidth,
                     clientSize.height() + metrics.captionHeight + 2 * metrics.borderHeight);
-  return platform::CenteredOn(parentBounds, outer).topLeft();
+  return CenteredOn(parentBounds, outer);
 }
 
 }  // namespace platform

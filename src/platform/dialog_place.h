@@ -1,14 +1,14 @@
-// Where the reading window's dialogs go: centred on the reading window.
+// Where dialogs go: centred on the window that opens them, or on the screen.
 #pragma once
 
-#include <QPoint>
 #include <QRect>
 #include <QSize>
 
 namespace platform {
 
-// Top-left corner of a dialog's frame (client area plus border and caption
-// bar) centred on `parentBounds`, the reading window's outer rectangle.
-QPoint CentredFramePosition(const QRect& parentBounds, QSize clientSize);
+// The frame (client area plus border and caption bar) of a dialog whose client
+// area is `clientSize`, centred on `parentBounds`: the opener's outer rectangle
+// or the screen.
+QRect CentredFrame(const QRect& parentBounds, QSize clientSize);
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/ui.h"
 
 #include <QCoreApplication>
+#include <exception>
 
 namespace platform {
 namespace {
@@ -11,6 +12,18 @@ Ui* currentUi = nullptr;
 
 void Ui::ReportError(const QString& message) {
   ShowMessage(nullptr, QCoreApplication::applicationName(), message, MessageIcon::Error, MessageButtons::Ok);
+}
+
+bool ReportErrors(const std::function<void()>& command) {
+  try {
+    command();
+    return true;
+  } catch (const std::exception& error) {
+    CurrentUi().ReportError(QString::fromUtf8(error.what()));
+  } catch (...) {
+    CurrentUi().ReportError(QStringLiteral("An unexpected error occurred."));
+  }
+  return false;
 }
 
 Ui& CurrentUi() {
@@ -28,6 +41,8 @@ QRect CenteredOn(const QRect& parent, QSize dialog) {
   return {parent.left() + (parent.width() - dialog.width()) / 2, parent.top() + (parent.height() - dialog.height()) / 2,
           dialog.width(), dialog.height()};
 }
+
+int FileTextLength(const QString& text) { return static_cast<int>(text.size() + text.count(QLatin1Char('\n'))); }
 
 QString ToControlText(const QString& text) {
   QString result = text;

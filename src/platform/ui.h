@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "platform/clock.h"
@@ -63,6 +64,11 @@ class Ui {
 };
 
 Ui& CurrentUi();
+
+// The general error handler of every window and of the event loop: runs
+// `command`; an error it raises is shown by CurrentUi().ReportError and the
+// program goes on. False when the command was cut short by an error.
+bool ReportErrors(const std::function<void()>& command);
 // Installs the Ui the program (or a test) uses; returns the previous one.
 Ui* SetUi(Ui* ui);
 
@@ -72,5 +78,7 @@ QRect CenteredOn(const QRect& parent, QSize dialog);
 
 // "\r\n" to "\n", for text entering a Qt control.
 QString ToControlText(const QString& text);
+// Length of a control's text as a file holds it: each line break counts two.
+int FileTextLength(const QString& text);
 
 }  // namespace platform

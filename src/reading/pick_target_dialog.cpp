@@ -56,7 +56,7 @@ TPickedMsg::TPickedMsg(const QRect& parentBounds, QWidget* parent) : QDialog(par
   FormCreate();
 }
 
-void TPickedMsg::FormCreate() { move(platform::CentredFramePosition(parentBounds_, size())); }
+void TPickedMsg::FormCreate() { move(platform::CentredFrame(parentBounds_, size()).topLeft()); }
 
 
 void TPickedMsg::Button1Click() {

@@ -147,7 +147,7 @@ void THexPicker::FormCreate() {
   // The focused row is the selected one, so Enter picks what the frame marks.
   ListBox1->setCurrentRow(0);
   ListBox1->setFocus();
-  move(platform::CentredFramePosition(parentBounds_, size()));
+  move(platform::CentredFrame(parentBounds_, size()).topLeft());
 }
 
 

@@ -10,6 +10,7 @@
 #include "help/help_links.h"
 #include "settings/settings.h"
 #include "settings/startup.h"
+#include "widgets/controls.h"
 
 namespace reading {
 namespace {
@@ -20,13 +21,6 @@ constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 25;
 // A question must be longer than this to be pasted.
 constexpr int kShortestQuestion = 3;
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, int left, int top) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setGeometry(left, top, kButtonWidth, kButtonHeight);
-  return button;
-}
 
 }  // namespace
 
@@ -47,9 +41,9 @@ TSubjectForm::TSubjectForm(const settings::AppState& app, const QRect& parentBou
   Memo1->setObjectName("Memo1");
   Memo1->setGeometry(16, 32, 481, 225);
 
-  bHelp = MakeButton(this, "bHelp", "&Help", 260, 268);
-  bCancel = MakeButton(this, "bCancel", "&Cancel", 342, 268);
-  bOK = MakeButton(this, "bOK", "&OK", 424, 268);
+  bHelp = widgets::PlaceControl<QPushButton>(this, "bHelp", "&Help", {260, 268, kButtonWidth, kButtonHeight});
+  bCancel = widgets::PlaceControl<QPushButton>(this, "bCancel", "&Cancel", {342, 268, kButtonWidth, kButtonHeight});
+  bOK = widgets::PlaceControl<QPushButton>(this, "bOK", "&OK", {424, 268, kButtonWidth, kButtonHeight});
   bHelp->setAutoDefault(false);
   bCancel->setAutoDefault(false);
   bOK->setDefault(true);
@@ -63,14 +57,14 @@ TSubjectForm::TSubjectForm(const settings::AppState& app, const QRect& parentBou
 
 void TSubjectForm::FormCreate() {
   questionEntered_ = false;
-  move(platform::CentredFramePosition(parentBounds_, size()));
+  move(platform::CentredFrame(parentBounds_, size()).topLeft());
 }
 
 
 void TSubjectForm::bOKClick() {
   Memo1->selectAll();
   const QString question = Memo1->toPlainText();
-  if (QuestionLength(question) > kShortestQuestion) {
+  if (platform::FileTextLength(question) > kShortestQuestion) {
     questionEntered_ = true;
     platform::CurrentUi().SetClipboardText(question);
   }
@@ -82,8 +76,6 @@ void TSubjectForm::bCancelClick() { reject(); }
 void TSubjectForm::bHelpClick() {
   help::ShowTopicInLineWindow(platform::CurrentUi().Help(), app_.helpFile, help::topic::kQuestionPrompt);
 }
-
-int QuestionLength(const QString& text) { return static_cast<int>(text.size() + text.count(QLatin1Char('\n'))); }
 
 void AskQuestion(const settings::AppState& app, QWidget* readingWindow, const QRect& parentBounds, const JournalPaster& pasteIntoJournal) {
   pasteIntoJournal(QString::fromLatin1(kQuestionHeading));

@@ -55,9 +55,6 @@ class TSubjectForm : public QDialog {
   bool questionEntered_ = false;
 };
 
-// Length of a question as the prompt counts it: each line break as two characters.
-int QuestionLength(const QString& text);
-
 // The journal heading, the question dialog, and the question pasted after
 // it when one was entered, with a box saying so. The cast goes on whatever
 // the user chose here.

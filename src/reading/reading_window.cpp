@@ -122,9 +122,6 @@ void SetBrush(QFrame* shape, const QColor& colour) {
   shape->setPalette(palette);
 }
 
-// Line breaks count as the two characters they are in a file.
-int FileLength(const QString& text) { return static_cast<int>(text.size() + text.count(QLatin1Char('\n'))); }
-
 std::string TrigramMember(int trigram) { return std::string(1, 't').append(std::to_string(trigram)).append(".bmp"); }
 std::string PictogramMember(int index) { return std::to_string(index) + "g.bmp"; }
 
@@ -349,7 +346,7 @@ void TChingform::BuildJournal() {
     QAction* action = menu->addAction(caption);
     action->setObjectName(name);
     if (handler != nullptr) {
-      connect(action, &QAction::triggered, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+      connect(action, &QAction::triggered, this, [this, handler] { platform::ReportErrors([this, handler] { (this->*handler)(); }); });
     }
     return action;
   };
@@ -451,15 +448,15 @@ void TChingform::RunCast(hexagram::CastCommand command) {
 }
 
 void TChingform::bbBothClick() {
-  Guarded([this] { RunCast(hexagram::CastCommand::Both); });
+  platform::ReportErrors([this] { RunCast(hexagram::CastCommand::Both); });
 }
 
 void TChingform::bbPrimaryClick() {
-  Guarded([this] { RunCast(hexagram::CastCommand::PrimaryOnly); });
+  platform::ReportErrors([this] { RunCast(hexagram::CastCommand::PrimaryOnly); });
 }
 
 void TChingform::bbSecondaryClick() {
-  Guarded([this] { RunCast(hexagram::CastCommand::SecondaryOnly); });
+  platform::ReportErrors([this] { RunCast(hexagram::CastCommand::SecondaryOnly); });
 }
 
 void TChingform::Uncover() { pCover->move(kCoverHiddenX, pCover->y()); }
@@ -467,7 +464,7 @@ void TChingform::Uncover() { pCover->move(kCoverHiddenX, pCover->y()); }
 void TChingform::bResetClick() { pCover->move(kCoverShownX, pCover->y()); }
 
 void TChingform::bbPickClick() {
-  Guarded([this] {
+  platform::ReportErrors([this] {
     const std::optional<PickChoice> choice = ChooseHexagram(ParentBounds(), this);
     if (!choice || !hexagram::WritePickedHexagram(state_, choice->kingWen, choice->target)) return;
     Uncover();
@@ -564,7 +561,7 @@ void TChingform::mLineintClick() {
   help::ShowTopicInLineWindow(platform::CurrentUi().Help(), app_.helpFile, lineTopic_);
 }
 
-bool TChingform::JournalHasEntry() const { return FileLength(Journal->toPlainText()) >= 4; }
+bool TChingform::JournalHasEntry() const { return platform::FileTextLength(Journal->toPlainText()) >= 4; }
 
 void TChingform::UpdateJournalMenu() {
   // Printing and saving arrive with the journal files; until then they stay off.
@@ -676,14 +673,6 @@ void TChingform::closeEvent(QCloseEvent* event) {
   settings::WriteWindowPosition(profile, settings::PositionedWindow::Reading, {x(), y()});
   if (launcher_) launcher_->show();
   event->accept();
-}
-
-void TChingform::Guarded(const std::function<void()>& command) {
-  try {
-    command();
-  } catch (const std::exception& error) {
-    platform::CurrentUi().ReportError(QString::fromUtf8(error.what()));
-  }
 }
 
 }  // namespace reading

@@ -123,8 +123,6 @@ class TChingform : public QWidget, private hexagram::CastSideSteps {
   void Uncover();
   hexagram::CastOptions CurrentCastOptions() const;
   std::string TimeTextOf(int hour, int minute, int second) const;
-  // Runs a command; an error it raises is shown and the program goes on.
-  void Guarded(const std::function<void()>& command);
 
  public:
   // Controls, named as in the window's layout.

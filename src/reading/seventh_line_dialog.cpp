@@ -14,6 +14,7 @@
 #include "help/help_links.h"
 #include "hexagram/seventh_line.h"
 #include "settings/startup.h"
+#include "widgets/controls.h"
 
 namespace reading {
 namespace {
@@ -22,13 +23,6 @@ constexpr int kClientWidth = 399;
 constexpr int kClientHeight = 212;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 25;
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setGeometry(geometry);
-  return button;
-}
 
 QString StringText(int id) { return QString::fromStdString(QuillonStrings().Load(id)); }
 
@@ -63,11 +57,11 @@ TLateralForm::TLateralForm(const settings::AppState& app, const QRect& parentBou
   face.setColor(QPalette::Window, face.color(QPalette::Button));
   Label1->setPalette(face);
 
-  bLat = MakeButton(this, "bLat", QString(), {12, 172, 161, kButtonHeight});
+  bLat = widgets::PlaceControl<QPushButton>(this, "bLat", QString(), {12, 172, 161, kButtonHeight});
   bLat->setDefault(true);
-  bHelp = MakeButton(this, "bHelp", "&Help", {232, 172, kButtonWidth, kButtonHeight});
+  bHelp = widgets::PlaceControl<QPushButton>(this, "bHelp", "&Help", {232, 172, kButtonWidth, kButtonHeight});
   bHelp->setAutoDefault(false);
-  bClose = MakeButton(this, "bClose", "&Close", {312, 172, kButtonWidth, kButtonHeight});
+  bClose = widgets::PlaceControl<QPushButton>(this, "bClose", "&Close", {312, 172, kButtonWidth, kButtonHeight});
   bClose->setAutoDefault(false);
 
   // Staging field of the clipboard copy, out of sight.
@@ -85,7 +79,7 @@ TLateralForm::TLateralForm(const settings::AppState& app, const QRect& parentBou
 
 void TLateralForm::FormCreate() {
   seventhLineCopied_ = false;
-  move(platform::CentredFramePosition(parentBounds_, size()));
+  move(platform::CentredFrame(parentBounds_, size()).topLeft());
   bLat->setText(StringText(hexagram::DrawButtonCaptionId(random_, platform::CurrentUi().TheClock())));
 }
 

@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "platform/application.h"
+#include "platform/dialog_place.h"
 #include "platform/ui.h"
 #include "quillon_strings.h"
 #include "help/help_links.h"
@@ -18,6 +19,7 @@
 #include "settings/startup.h"
 #include "widgets/ellipsis_edit.h"
 #include "widgets/multiline_checkbox.h"
+#include "widgets/controls.h"
 
 namespace settings {
 namespace {
@@ -57,16 +59,11 @@ Button* MakeButton(const char* name, const QString& caption, QWidget* parent, in
 
 widgets::MultiLineCheckBox* MakeMultiLine(const char* name, const QString& caption, QWidget* parent,
                                           const QRect& place) {
-  auto* box = new widgets::MultiLineCheckBox(caption, parent);
-  box->setObjectName(name);
-  box->setGeometry(place);
-  return box;
+  return widgets::PlaceControl<widgets::MultiLineCheckBox>(parent, name, caption, place);
 }
 
 QPushButton* MakePush(const char* name, const QString& caption, QWidget* parent, const QRect& place) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setGeometry(place);
+  auto* button = widgets::PlaceControl<QPushButton>(parent, name, caption, place);
   button->setAutoDefault(false);
   return button;
 }
@@ -109,11 +106,7 @@ TChingOptions::~TChingOptions() = default;
 
 QRect TChingOptions::ScreenBounds() { return {QPoint(0, 0), platform::CurrentUi().Screen().size}; }
 
-QRect TChingOptions::PlacedFrame() const {
-  const platform::ScreenMetrics metrics = platform::CurrentUi().Screen();
-  const QSize outer(width() + 2 * metrics.borderWidth, height() + metrics.captionHeight + 2 * metrics.borderHeight);
-  return platform::CenteredOn(centreOn_, outer);
-}
+QRect TChingOptions::PlacedFrame() const { return platform::CentredFrame(centreOn_, size()); }
 
 ProfileFile TChingOptions::Settings() const { return ProfileFile(app_.paths.SettingsFile); }
 

@@ -57,7 +57,7 @@ TFormAbout::TFormAbout(const settings::AppState& app, QWidget* parent)
 // The box keeps its design size with a plain background when the picture
 // cannot be read; the reason is reported.
 void TFormAbout::LoadSplash(const std::string& archivePath) {
-  try {
+  platform::ReportErrors([&] {
     std::vector<std::uint8_t> buffer;
     archive::LoadArchiveMember(archivePath, "splash.bmp", buffer);
     const QImage picture = widgets::ToQImage(archive::ReadBmp(buffer));
@@ -65,9 +65,7 @@ void TFormAbout::LoadSplash(const std::string& archivePath) {
     Image1->setPixmap(QPixmap::fromImage(picture));
     Image1->setGeometry(0, 0, picture.width(), picture.height());
     setFixedSize(picture.size());
-  } catch (const std::exception& error) {
-    platform::CurrentUi().ReportError(QString::fromUtf8(error.what()));
-  }
+  });
 }
 
 }  // namespace shell

@@ -263,7 +263,7 @@ TEST(ZipDirectory, MergeTakesCentralFieldsForScannedEntries) {
   const auto entries = reader.Entries();
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_EQ(entries[1].FullName(), "dir\\b.txt");
-  EXPECT_EQ(entries[1].centralPosition, layout.centralOffset + 46 + 5);
+  EXPECT_EQ(entries[1].recordPosition, layout.centralOffset + 46 + 5);
 }
 
 TEST(ZipDirectory, ArchivesWithoutAnySignatureAreEmpty) {
@@ -495,22 +495,22 @@ TEST(ZipStreams, SeekOriginsAndMessages) {
   const ziptest::TempFile file(Text("0123456789"));
   TBufferedFileStream stream(file.path());
   char c = 0;
-  EXPECT_EQ(stream.Seek(3, 2), 7);  // from the end, either sign
-  EXPECT_EQ(stream.Seek(-3, 2), 7);
+  EXPECT_EQ(stream.Seek(3, SeekOrigin::End), 7);  // from the end, either sign
+  EXPECT_EQ(stream.Seek(-3, SeekOrigin::End), 7);
   ASSERT_EQ(stream.Read(&c, 1), 1u);
   EXPECT_EQ(c, '7');
-  EXPECT_EQ(stream.Seek(-2, 1), 6);
+  EXPECT_EQ(stream.Seek(-2, SeekOrigin::Current), 6);
   ASSERT_EQ(stream.Read(&c, 1), 1u);
   EXPECT_EQ(c, '6');
-  EXPECT_EQ(stream.Seek(20, 0), 20);
+  EXPECT_EQ(stream.Seek(20, SeekOrigin::Begin), 20);
   EXPECT_EQ(stream.Read(&c, 1), 0u);
   try {
-    stream.Seek(0, 3);
+    stream.Seek(0, static_cast<SeekOrigin>(3));
     FAIL() << "no error";
   } catch (const ArchiveError& error) {
     EXPECT_STREQ(error.what(), "Invalid seek origin (3)");
   }
-  EXPECT_THROW(stream.Seek(-1, 0), ArchiveError);
+  EXPECT_THROW(stream.Seek(-1, SeekOrigin::Begin), ArchiveError);
   EXPECT_EQ(StreamMessage(1), "Seek error");
   EXPECT_EQ(StreamMessage(7), "Cannot write to a resource stream");
   EXPECT_EQ(StreamMessage(8), "");

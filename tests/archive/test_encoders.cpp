@@ -5,29 +5,12 @@
 #include <queue>
 #include <unordered_map>
 
+#include "support/bit_writer.h"
+
 namespace ziptest {
 namespace {
 
-// Bits least significant first, as all ZIP methods store them.
-class BitWriter {
- public:
-  void Put(std::uint32_t value, unsigned count) {
-    for (unsigned i = 0; i < count; ++i) {
-      if (used_ == 0) bytes_.push_back(0);
-      if ((value >> i) & 1) bytes_.back() |= static_cast<std::uint8_t>(1u << used_);
-      used_ = (used_ + 1) & 7;
-    }
-  }
-  // A code whose first bit is its most significant one.
-  void PutCode(std::uint32_t code, unsigned length) {
-    for (unsigned i = length; i-- > 0;) Put((code >> i) & 1, 1);
-  }
-  Bytes Take() { return std::move(bytes_); }
-
- private:
-  Bytes bytes_;
-  unsigned used_ = 0;
-};
+using testing_support::BitWriter;
 
 // ------------------------------------------------------------------ Shrink
 

@@ -54,5 +54,12 @@ TEST(QtUiTest, AnInputBoxShowsItsWholeCaption) {
   EXPECT_GT(width, QFontMetrics(QApplication::font()).horizontalAdvance(title) + 60);
 }
 
+TEST(FileTextLength, CountsLineBreaksTwice) {
+  EXPECT_EQ(FileTextLength(""), 0);
+  EXPECT_EQ(FileTextLength("why"), 3);
+  EXPECT_EQ(FileTextLength("a\nb"), 4);
+  EXPECT_EQ(FileTextLength("\n\n"), 4);
+}
+
 }  // namespace
 }  // namespace platform

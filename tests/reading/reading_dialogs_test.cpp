@@ -20,6 +20,7 @@
 #include "hexagram/seventh_line.h"
 #include "settings/settings.h"
 #include "settings/startup.h"
+#include "support/controls.h"
 #include "support/qt_app.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
@@ -28,17 +29,11 @@
 namespace reading {
 namespace {
 
+using testing_support::Find;
 using testing_support::ScriptedUi;
 using testing_support::TempDir;
 
 const QRect kReadingWindow(100, 50, 594, 447);
-
-template <typename Control>
-Control* Find(QWidget& window, const char* name) {
-  auto* control = window.findChild<Control*>(name);
-  EXPECT_NE(control, nullptr) << name;
-  return control;
-}
 
 QString Text(int id) { return QString::fromStdString(QuillonStrings().Load(id)); }
 
@@ -89,13 +84,6 @@ class QuestionTest : public DialogTest {
 
   std::vector<QString> journal;
 };
-
-TEST(QuestionLength, CountsLineBreaksTwice) {
-  EXPECT_EQ(QuestionLength(""), 0);
-  EXPECT_EQ(QuestionLength("why"), 3);
-  EXPECT_EQ(QuestionLength("a\nb"), 4);
-  EXPECT_EQ(QuestionLength("\n\n"), 4);
-}
 
 TEST_F(QuestionTest, ShortOrCancelledQuestionLeavesOnlyTheHeading) {
   struct Case {

@@ -17,6 +17,7 @@
 #include "help/help_links.h"
 #include "settings/settings.h"
 #include "settings/startup.h"
+#include "support/controls.h"
 #include "support/qt_app.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
@@ -26,6 +27,7 @@
 namespace {
 
 using settings::TChingOptions;
+using testing_support::Find;
 using testing_support::ReadAll;
 using testing_support::WriteAll;
 
@@ -55,13 +57,6 @@ class OptionsDialogTest : public ::testing::Test {
     auto dialog = std::make_unique<TChingOptions>(app, centreOn);
     dialog->show();
     return dialog;
-  }
-
-  template <typename Control>
-  static Control* Find(TChingOptions& dialog, const char* name) {
-    auto* control = dialog.findChild<Control*>(name);
-    EXPECT_NE(control, nullptr) << name;
-    return control;
   }
 
   // Like a user: on the caption of a check box, anywhere on a multi-line one.
