@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks that every include in src/ points down the layers, never up or across:
-#   platform (pure) < hexagram, archive < settings, help, cookie < platform (Qt)
-#   < widgets < settings (Qt), help (Qt) < reading < shell < app
+#   platform (pure) < hexagram, archive < settings, help, journal, cookie < platform (Qt)
+#   < widgets < settings, help, journal, cookie (their windows) < reading < shell < app
 # and that nothing pure includes a Qt header. Prints each back edge; exits 1 if any.
 set -euo pipefail
 src=${1:-$(dirname "$0")/../src}
@@ -11,16 +11,18 @@ cd "$src"
 qt_files=" platform/ui platform/qt_ui platform/application platform/window_place platform/dialog_place "
 qt_files+="platform/startup_environment platform/archive_events settings/options_dialog help/qt_help_viewer "
 
+# Besides those, a file named *_window, *_dialog, *_box or qt_* is a window file.
+is_qt_file() {
+  local name=${1##*/}
+  [[ $qt_files == *" $1 "* || $name == *_window || $name == *_dialog || $name == *_box || $name == qt_* ]]
+}
+
 rank() {  # rank of a file given as folder/name (extension dropped)
   local file=$1 folder=${1%%/*}
-  if [[ $qt_files == *" $file "* ]]; then
-    case $folder in platform) echo 4 ;; *) echo 6 ;; esac
-    return
-  fi
   case $folder in
-    platform) echo 1 ;;
+    platform) if is_qt_file "$file"; then echo 4; else echo 1; fi ;;
     hexagram | archive) echo 2 ;;
-    settings | help | cookie) echo 3 ;;
+    settings | help | journal | cookie) if is_qt_file "$file"; then echo 6; else echo 3; fi ;;
     widgets) echo 5 ;;
     reading) echo 7 ;;
     shell) echo 8 ;;
