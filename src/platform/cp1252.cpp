@@ -22,37 +22,51 @@ std::optional<char> ByteForCodePoint(char32_t cp) {
   return std::nullopt;
 }
 
-// Decodes one UTF-8 sequence at `pos`, advancing it; nothing when malformed.
-std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& pos) {
+}  // namespace
+
+std::optional<char32_t> NextUtf8CodePoint(std::string_view text, std::size_t& pos) {
+  if (pos >= text.size()) return std::nullopt;
   const auto lead = static_cast<std::uint8_t>(text[pos]);
-  int extra = 0;
-  char32_t cp = 0;
   if (lead < 0x80) {
     ++pos;
     return lead;
-  } else if ((lead & 0xE0) == 0xC0) {
+  }
+  std::size_t extra = 0;
+  char32_t cp = 0;
+  char32_t least = 0;  // the smallest code point this length may carry
+  if (lead >= 0xC2 && lead <= 0xDF) {
     extra = 1;
     cp = lead & 0x1F;
+    least = 0x80;
   } else if ((lead & 0xF0) == 0xE0) {
     extra = 2;
     cp = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
+    least = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
     extra = 3;
     cp = lead & 0x07;
+    least = 0x10000;
   } else {
-    return std::nullopt;
+    return std::nullopt;  // C0, C1, F5..FF never start a sequence; 80..BF never lead
   }
-  if (pos + extra >= text.size()) return std::nullopt;  // sequence cut short
-  for (int i = 1; i <= extra; ++i) {
+  if (text.size() - pos <= extra) return std::nullopt;  // sequence cut short
+  for (std::size_t i = 1; i <= extra; ++i) {
     const auto next = static_cast<std::uint8_t>(text[pos + i]);
     if ((next & 0xC0) != 0x80) return std::nullopt;
     cp = (cp << 6) | (next & 0x3F);
   }
+  if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
   pos += extra + 1;
   return cp;
 }
 
-}  // namespace
+bool IsValidUtf8(std::string_view text) {
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    if (!NextUtf8CodePoint(text, pos)) return false;
+  }
+  return true;
+}
 
 void AppendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
@@ -60,8 +74,13 @@ void AppendUtf8(std::string& out, char32_t cp) {
   } else if (cp < 0x800) {
     out += static_cast<char>(0xC0 | (cp >> 6));
     out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
+  } else if (cp < 0x10000) {
     out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
     out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (cp & 0x3F));
   }
@@ -88,7 +107,7 @@ std::optional<std::string> Utf8ToCp1252(std::string_view utf8) {
   out.reserve(utf8.size());
   std::size_t pos = 0;
   while (pos < utf8.size()) {
-    const auto cp = NextCodePoint(utf8, pos);
+    const auto cp = NextUtf8CodePoint(utf8, pos);
     if (!cp) return std::nullopt;
     const auto byte = ByteForCodePoint(*cp);
     if (!byte) return std::nullopt;

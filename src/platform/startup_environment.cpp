@@ -7,6 +7,7 @@
 
 #include "platform/application.h"
 #include "platform/ui.h"
+#include "settings/ini_file.h"
 
 namespace platform {
 
@@ -36,6 +37,14 @@ std::string QtStartupEnvironment::UserConfigDir() const {
 
 std::string QtStartupEnvironment::UserDataDir() const {
   return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+}
+
+void ReportSettingsEncodingFaults() {
+  settings::SetEncodingReporter([](const std::string& path) {
+    CurrentUi().ReportError(QString::fromStdString("The settings file " + path +
+                                                   " is not written in an encoding this program can tell for "
+                                                   "certain, so it is left as it is and changes are not saved."));
+  });
 }
 
 }  // namespace platform

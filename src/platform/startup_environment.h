@@ -18,4 +18,8 @@ class QtStartupEnvironment final : public settings::StartupEnvironment {
   std::string UserDataDir() const override;
 };
 
+// Settings files that cannot be rewritten safely are reported in a message
+// box, once each, instead of on stderr.
+void ReportSettingsEncodingFaults();
+
 }  // namespace platform

@@ -1,22 +1,24 @@
 #include "settings/ini_file.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
+#include <cstdio>
+#include <functional>
+#include <mutex>
+#include <set>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 #include <vector>
 
-#include "platform/cp1252.h"
 #include "platform/text.h"
+#include "platform/text_file.h"
 
 namespace settings {
 namespace {
 
 constexpr std::size_t kMaxReadCharacters = 255;
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 std::string_view Trim(std::string_view text) {
   const auto first = text.find_first_not_of(" \t");
@@ -52,111 +54,65 @@ std::optional<KeyLine> ParseKeyLine(std::string_view line) {
   return KeyLine{Trim(line.substr(0, equals)), value};
 }
 
-// Nothing when the file exists but cannot be read; no lines when it is absent.
-std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::error_code error;
-    const bool absent = !std::filesystem::exists(path, error) && !error;
-    return absent ? std::optional<std::vector<std::string>>(std::vector<std::string>{}) : std::nullopt;
-  }
-  std::ostringstream content;
-  content << in.rdbuf();
-  std::string text = content.str();
-  if (text.starts_with(kUtf8Mark)) {
-    text.erase(0, kUtf8Mark.size());
-  } else {
-    text = platform::Cp1252ToUtf8(text);
-  }
+struct FileLines {
+  std::vector<std::string> lines;
+  platform::TextEncoding encoding = platform::TextEncoding::Cp1252;
+};
+
+// CR LF, a bare LF and a bare CR each end a line.
+std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < text.size()) {
-    auto end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-    start = end + 1;
+    auto end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) end = text.size();
+    lines.emplace_back(text.substr(start, end - start));
+    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
   }
   return lines;
 }
 
-// Windows-1252 when every character fits, else UTF-8 behind a byte-order mark,
-// so that no character is ever dropped.
-std::string EncodeFile(const std::vector<std::string>& lines) {
+// Nothing when the file exists but cannot be read; no lines when it is absent.
+std::optional<FileLines> ReadLines(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::error_code error;
+    const bool absent = !std::filesystem::exists(path, error) && !error;
+    return absent ? std::optional<FileLines>(FileLines{}) : std::nullopt;
+  }
+  std::ostringstream content;
+  content << in.rdbuf();
+  platform::DecodedText decoded = platform::DecodeTextFileAs(content.str());
+  return FileLines{SplitLines(decoded.text), decoded.encoding};
+}
+
+// In the encoding the file was read in (see platform::EncodeTextFileAs).
+std::string EncodeFile(const std::vector<std::string>& lines, platform::TextEncoding encoding) {
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
-  if (auto legacy = platform::Utf8ToCp1252(text)) return *legacy;
-  return std::string(kUtf8Mark) + text;
+  return platform::EncodeTextFileAs(text, encoding);
 }
 
-// The file a path finally names: links are followed one by one, relative
-// ones from the folder of the link, so that a link to a file not made yet
-// names where that file will be. Nothing when the chain does not end.
-std::optional<std::filesystem::path> FinalTarget(const std::filesystem::path& path) {
-  constexpr int kMostLinks = 40;
-  std::filesystem::path current = path;
-  for (int links = 0; links <= kMostLinks; ++links) {
-    std::error_code error;
-    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(current, error))) {
-      return error && error != std::errc::no_such_file_or_directory ? std::nullopt : std::optional(current);
-    }
-    const std::filesystem::path next = std::filesystem::read_symlink(current, error);
-    if (error) return std::nullopt;
-    current = next.is_absolute() ? next : current.parent_path() / next;
-  }
-  return std::nullopt;
-}
-
-// A file that is there may be replaced only when it could be written in
-// place: the system lets this user open it for writing, and its mode gives
-// write access to someone (a user the system lets write anything still
-// leaves a file alone that its owner made read-only).
-bool MayReplace(const std::filesystem::path& target, std::filesystem::perms& mode) {
-  std::error_code error;
-  const auto status = std::filesystem::status(target, error);
-  if (error) return error == std::errc::no_such_file_or_directory;
-  mode = status.permissions();
-  constexpr auto kAnyWrite =
-      std::filesystem::perms::owner_write | std::filesystem::perms::group_write | std::filesystem::perms::others_write;
-  if ((mode & kAnyWrite) == std::filesystem::perms::none) return false;
-  return static_cast<bool>(std::fstream(target, std::ios::in | std::ios::out | std::ios::binary));
-}
-
-// Writes the file whole into a temporary file beside the file the path
-// finally names (so both are on one file system), with that file's mode,
-// then renames it over that file; links on the way stay as they are.
-bool ReplaceFile(const std::string& path, const std::string& bytes) {
-  const auto target = FinalTarget(path);
-  if (!target) return false;
-  auto mode = std::filesystem::perms::unknown;
-  if (!MayReplace(*target, mode)) return false;
-  std::filesystem::path temporary = *target;
-  temporary += ".tmp";
-  const auto discard = [&temporary] {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
+std::function<void(const std::string&)>& EncodingReporter() {
+  static std::function<void(const std::string&)> reporter = [](const std::string& path) {
+    std::fprintf(stderr, "%s: the settings file is not in an encoding this program can tell; it is left unchanged\n",
+                 path.c_str());
   };
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    std::error_code error;
-    if (mode != std::filesystem::perms::unknown) {
-      std::filesystem::permissions(temporary, mode & std::filesystem::perms::mask, error);
-    }
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out || error) {
-      out.close();
-      discard();
-      return false;
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, *target, error);
-  if (error) discard();
-  return !error;
+  return reporter;
 }
+
+// Tells of a file left untouched for its encoding, once per file in a run.
+void ReportUnknownEncoding(const std::string& path) {
+  static std::mutex mutex;
+  static std::set<std::string> reported;
+  {
+    const std::lock_guard lock(mutex);
+    if (!reported.insert(path).second) return;
+  }
+  if (EncodingReporter()) EncodingReporter()(path);
+}
+
+bool ReplaceFile(const std::string& path, const std::string& bytes) { return !platform::ReplaceFile(path, bytes); }
 
 // A value must stay on its line.
 std::string OneLine(std::string_view value) {
@@ -174,10 +130,10 @@ std::string CutToCharacters(std::string text, std::size_t count) {
   return text;
 }
 
-std::optional<std::string> FindValue(const std::vector<std::string>& lines, std::string_view section,
+std::optional<std::string> FindValue(const FileLines& file, std::string_view section,
                                      std::string_view key) {
   bool inSection = false;
-  for (const std::string& line : lines) {
+  for (const std::string& line : file.lines) {
     if (const auto name = SectionName(line)) {
       inSection = SameName(*name, section);
       continue;
@@ -190,6 +146,10 @@ std::optional<std::string> FindValue(const std::vector<std::string>& lines, std:
 }
 
 }  // namespace
+
+void SetEncodingReporter(std::function<void(const std::string& path)> reporter) {
+  EncodingReporter() = std::move(reporter);
+}
 
 int LeadingInteger(std::string_view text) {
   text = Trim(text);
@@ -232,7 +192,13 @@ bool ProfileFile::DeleteKey(std::string_view section, std::string_view key) { re
 bool ProfileFile::Update(std::string_view section, std::string_view key, std::optional<std::string_view> value) {
   auto read = ReadLines(path_);
   if (!read) return false;  // an unreadable file is left alone rather than replaced
-  std::vector<std::string>& lines = *read;
+  if (read->encoding == platform::TextEncoding::Unknown) {
+    // Written back, the text would lose what could not be decoded.
+    ReportUnknownEncoding(path_);
+    return false;
+  }
+  std::vector<std::string>& lines = read->lines;
+  const platform::TextEncoding encoding = read->encoding;
   const std::string newLine = value ? std::string(key) + "=" + OneLine(*value) : std::string();
 
   bool inSection = false;
@@ -256,7 +222,7 @@ bool ProfileFile::Update(std::string_view section, std::string_view key, std::op
       } else {
         lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
       }
-      return ReplaceFile(path_, EncodeFile(lines));
+      return ReplaceFile(path_, EncodeFile(lines, encoding));
     }
     if (!Trim(lines[i]).empty()) insertAt = i + 1;
   }
@@ -270,7 +236,7 @@ bool ProfileFile::Update(std::string_view section, std::string_view key, std::op
     lines.push_back(std::move(heading));
     lines.push_back(newLine);
   }
-  return ReplaceFile(path_, EncodeFile(lines));
+  return ReplaceFile(path_, EncodeFile(lines, encoding));
 }
 
 }  // namespace settings

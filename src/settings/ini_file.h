@@ -4,6 +4,7 @@
 // deletes the key. The file is read afresh on every call; there is no cache.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,14 @@ class ProfileFile {
 
   std::string path_;
 };
+
+// A file with a byte-order mark whose text is not well-formed in that
+// encoding is read as far as it can be, but never written: the update
+// returns false and `reporter` is told the path, once per file in a run (by
+// default a line on stderr). Line ends may be CR LF, LF or CR alone; a
+// written file has CR LF, in the encoding it was read in (UTF-16 of either
+// byte order stays so).
+void SetEncodingReporter(std::function<void(const std::string& path)> reporter);
 
 // The decimal number at the start of `text` (optional minus sign), 0 when none.
 int LeadingInteger(std::string_view text);

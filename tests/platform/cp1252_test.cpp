@@ -35,5 +35,48 @@ TEST(Cp1252, RefusesWhatItCannotHold) {
   }
 }
 
+TEST(Utf8, OnlyShortestFormsOfRealCodePointsAreAccepted) {
+  struct Case {
+    std::string bytes;
+    std::optional<char32_t> codePoint;
+  };
+  const Case cases[] = {
+      {"\x7F", 0x7F},
+      {"\xC2\x80", 0x80},
+      {"\xDF\xBF", 0x7FF},
+      {"\xE0\xA0\x80", 0x800},
+      {"\xED\x9F\xBF", 0xD7FF},
+      {"\xEE\x80\x80", 0xE000},
+      {"\xEF\xBF\xBF", 0xFFFF},
+      {"\xF0\x90\x80\x80", 0x10000},
+      {"\xF4\x8F\xBF\xBF", 0x10FFFF},
+      {std::string("\xC0\x80", 2), std::nullopt},  // overlong NUL
+      {"\xC0\x8A", std::nullopt},                  // overlong line break
+      {"\xC1\xBF", std::nullopt},                  // overlong DEL
+      {"\xE0\x80\x8A", std::nullopt},              // overlong in three bytes
+      {"\xE0\x9F\xBF", std::nullopt},              // overlong U+07FF
+      {"\xF0\x80\x80\x8A", std::nullopt},          // overlong in four bytes
+      {"\xF0\x8F\xBF\xBF", std::nullopt},          // overlong U+FFFF
+      {"\xED\xA0\x80", std::nullopt},              // surrogate U+D800
+      {"\xED\xBF\xBF", std::nullopt},              // surrogate U+DFFF
+      {"\xF4\x90\x80\x80", std::nullopt},          // U+110000
+      {"\xF7\xBF\xBF\xBF", std::nullopt},          // past U+10FFFF
+      {"\x80", std::nullopt},                      // a continuation byte first
+      {"\xE2\x82", std::nullopt},                  // cut short
+  };
+  for (const Case& c : cases) {
+    std::size_t pos = 0;
+    EXPECT_EQ(NextUtf8CodePoint(c.bytes, pos), c.codePoint) << testing::PrintToString(c.bytes);
+    EXPECT_EQ(pos, c.codePoint ? c.bytes.size() : 0u);
+    EXPECT_EQ(IsValidUtf8("a" + c.bytes + "b"), c.codePoint.has_value());
+    if (!c.codePoint) EXPECT_EQ(Utf8ToCp1252(c.bytes), std::nullopt);
+    if (c.codePoint) {
+      std::string encoded;
+      AppendUtf8(encoded, *c.codePoint);
+      EXPECT_EQ(encoded, c.bytes);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace platform

@@ -146,6 +146,64 @@ TEST(ProfileFile, WritesThroughLinksToTheTargetAndKeepsItsMode) {
     EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
 }
 
+// The same text as UTF-16 of either byte order, behind its mark.
+std::string Utf16(const std::u16string& text, bool bigEndian) {
+  std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (const char16_t unit : text) {
+    const char high = static_cast<char>(unit >> 8);
+    const char low = static_cast<char>(unit & 0xFF);
+    out += bigEndian ? high : low;
+    out += bigEndian ? low : high;
+  }
+  return out;
+}
+
+TEST(ProfileFile, Utf16FilesAreReadAndWrittenBackInTheirOwnEncoding) {
+  for (const bool bigEndian : {false, true}) {
+    SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
+    TempDir dir;
+    // A CR LF, a lone LF and a lone CR; U+4E7E and U+1D11E (a surrogate pair).
+    WriteAll(dir.File("q.ini"), Utf16(u"; \u4E7E \U0001D11E\r\n[Window]\nTop=5\rLeft=7\r\n", bigEndian));
+    ProfileFile profile(dir.File("q.ini"));
+    EXPECT_EQ(profile.ReadInt("Window", "Top", 0), 5);
+    EXPECT_EQ(profile.ReadInt("Window", "Left", 0), 7);
+    ASSERT_TRUE(profile.WriteInt("Window", "Top", 12));
+    EXPECT_EQ(ReadAll(dir.File("q.ini")),
+              Utf16(u"; \u4E7E \U0001D11E\r\n[Window]\r\nTop=12\r\nLeft=7\r\n", bigEndian));
+  }
+}
+
+TEST(ProfileFile, BareCarriageReturnsEndLines) {
+  TempDir dir;
+  WriteAll(dir.File("q.ini"), "[Window]\rTop=5\r");
+  ProfileFile profile(dir.File("q.ini"));
+  EXPECT_EQ(profile.ReadInt("Window", "Top", 0), 5);
+  ASSERT_TRUE(profile.WriteInt("Window", "Left", 3));
+  EXPECT_EQ(ReadAll(dir.File("q.ini")), "[Window]\r\nTop=5\r\nLeft=3\r\n");  // no second section
+}
+
+TEST(ProfileFile, AFileWhoseEncodingCannotBeToldIsNeverRewritten) {
+  const std::string cases[] = {
+      "\xEF\xBB\xBF[A]\r\nKey=\xC0\x8A[B]\r\n",  // UTF-8 with an overlong line break
+      "\xEF\xBB\xBF[A]\r\nKey=\xED\xA0\x80\r\n",  // UTF-8 with a surrogate
+      std::string("\xFF\xFE[\0A\0]\0x", 9),        // UTF-16 with an odd byte
+      std::string("\xFF\xFE\x00\xD8[\0", 6),      // UTF-16 with a lone surrogate
+  };
+  std::vector<std::string> reported;
+  SetEncodingReporter([&](const std::string& path) { reported.push_back(path); });
+  for (const std::string& bytes : cases) {
+    TempDir dir;
+    WriteAll(dir.File("q.ini"), bytes);
+    ProfileFile profile(dir.File("q.ini"));
+    EXPECT_FALSE(profile.WriteInt("A", "Top", 1));
+    EXPECT_FALSE(profile.DeleteKey("A", "Key"));
+    EXPECT_EQ(ReadAll(dir.File("q.ini")), bytes);
+    EXPECT_EQ(reported, std::vector<std::string>{dir.File("q.ini")});  // once, for two refused writes
+    reported.clear();
+  }
+  SetEncodingReporter(nullptr);
+}
+
 TEST(LeadingInteger, TakesTheNumberAtTheStart) {
   EXPECT_EQ(LeadingInteger("12"), 12);
   EXPECT_EQ(LeadingInteger("2x"), 2);
