@@ -4,17 +4,22 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QFontInfo>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QUrl>
 #include <algorithm>
+#include <stdexcept>
 
 namespace platform {
 namespace {
@@ -71,6 +76,42 @@ QWidget* OwnerWindow() {
     if (window->isVisible() && !window->isMinimized()) return window;
   }
   return nullptr;
+}
+
+// The value of `key` in `section` of a desktop-entry style file; empty when absent.
+QString IniValue(const QString& path, const QString& section, const QString& key) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+  bool inSection = false;
+  while (!file.atEnd()) {
+    const QString line = QString::fromUtf8(file.readLine()).trimmed();
+    if (line.startsWith('[')) {
+      inSection = line == '[' + section + ']';
+    } else if (inSection && line.section('=', 0, 0).trimmed() == key) {
+      return line.section('=', 1).trimmed();
+    }
+  }
+  return {};
+}
+
+// The desktop entry the user's or the system's mimeapps.list names first for `type`.
+QString DefaultDesktopEntry(const QString& type) {
+  QStringList lists;
+  for (const QString& dir : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation)) {
+    lists << dir + "/mimeapps.list";
+  }
+  for (const QString& dir : QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation)) {
+    lists << dir + "/mimeapps.list" << dir + "/defaults.list";
+  }
+  for (const QString& list : lists) {
+    for (const QString& section : {QStringLiteral("Default Applications"), QStringLiteral("Added Associations")}) {
+      const QString entries = IniValue(list, section, type);
+      for (const QString& entry : entries.split(';', Qt::SkipEmptyParts)) {
+        if (!QStandardPaths::locate(QStandardPaths::ApplicationsLocation, entry).isEmpty()) return entry;
+      }
+    }
+  }
+  return {};
 }
 
 std::optional<QString> NonEmpty(const QString& text) {
@@ -136,11 +177,36 @@ bool QtUi::OpenDocument(const QString& pathOrAddress) {
   return QDesktopServices::openUrl(QUrl::fromUserInput(pathOrAddress, QString(), QUrl::AssumeLocalFile));
 }
 
+void QtUi::PrintOnDefaultPrinter(const QString& jobName,
+                                 const std::function<void(QPagedPaintDevice& printer)>& paint) {
+  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+  if (info.isNull()) {
+    throw std::runtime_error("No default printer is set up on this system. Set up a printer and print again.");
+  }
+  QPrinter printer(info, QPrinter::HighResolution);  // device pixels are the printer's own
+  printer.setDocName(jobName);
+  paint(printer);
+  if (printer.printerState() == QPrinter::Error) {
+    throw std::runtime_error("The printer \"" + info.printerName().toStdString() + "\" could not print the job.");
+  }
+}
+
+QString QtUi::BrowserCommand() {
+  const QString entry = DefaultDesktopEntry(QStringLiteral("x-scheme-handler/http"));
+  if (entry.isEmpty()) return {};
+  for (const QString& dir : QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation)) {
+    const QString exec = IniValue(dir + "/" + entry, QStringLiteral("Desktop Entry"), QStringLiteral("Exec"));
+    if (!exec.isEmpty()) return exec;
+  }
+  return {};
+}
+
 ScreenMetrics QtUi::Screen() {
   ScreenMetrics metrics;
   if (const QScreen* screen = QApplication::primaryScreen()) {
     metrics.logicalDpiX = qRound(screen->logicalDotsPerInchX());
     metrics.size = screen->size();
+    metrics.availableArea = screen->availableGeometry();
   }
   const QStyle* style = QApplication::style();
   metrics.borderWidth = metrics.borderHeight = 1;

@@ -25,6 +25,10 @@ class QtUi final : public Ui {
   QString ClipboardText() override;
   bool StartProgram(const QString& program, const QString& argument) override;
   bool OpenDocument(const QString& pathOrAddress) override;
+  // The Exec line of the desktop entry that opens http addresses.
+  QString BrowserCommand() override;
+  void PrintOnDefaultPrinter(const QString& jobName,
+                             const std::function<void(QPagedPaintDevice& printer)>& paint) override;
   ScreenMetrics Screen() override;
   const Clock& TheClock() override { return clockOverride_ != nullptr ? *clockOverride_ : clock_; }
 

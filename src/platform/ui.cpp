@@ -1,7 +1,12 @@
 #include "platform/ui.h"
 
 #include <QCoreApplication>
+#include <QLocale>
+#include <QTime>
+#include <cstdio>
 #include <exception>
+
+#include "hexagram/reading_texts.h"
 
 namespace platform {
 namespace {
@@ -11,6 +16,8 @@ Ui* currentUi = nullptr;
 }  // namespace
 
 void Ui::ReportError(const QString& message) {
+  // Also on the error stream, for a desktop session's log and for scripts.
+  std::fprintf(stderr, "%s: %s\n", qUtf8Printable(QCoreApplication::applicationName()), qUtf8Printable(message));
   ShowMessage(nullptr, QCoreApplication::applicationName(), message, MessageIcon::Error, MessageButtons::Ok);
 }
 
@@ -40,6 +47,16 @@ Ui* SetUi(Ui* ui) {
 QRect CenteredOn(const QRect& parent, QSize dialog) {
   return {parent.left() + (parent.width() - dialog.width()) / 2, parent.top() + (parent.height() - dialog.height()) / 2,
           dialog.width(), dialog.height()};
+}
+
+QString LongTimeText(int hour, int minute, int second) {
+  QString format = QLocale::system().timeFormat(QLocale::LongFormat);
+  format.remove(QLatin1Char('t'));  // no time-zone name
+  format = format.trimmed();
+  if (!format.contains(QLatin1Char('s'))) {
+    return QString::fromStdString(hexagram::DefaultLongTime(hour, minute, second));
+  }
+  return QLocale::system().toString(QTime(hour, minute, second), format);
 }
 
 int FileTextLength(const QString& text) { return static_cast<int>(text.size() + text.count(QLatin1Char('\n'))); }

@@ -15,6 +15,7 @@
 #include "help/help_viewer.h"
 
 class QDialog;
+class QPagedPaintDevice;
 class QWidget;
 
 namespace platform {
@@ -29,6 +30,7 @@ struct ScreenMetrics {
   int borderWidth = 1;     // thin window border
   int borderHeight = 1;
   int captionHeight = 18;  // title bar
+  QRect availableArea{0, 0, 1024, 768};  // the screen less task bars and docks
 };
 
 class Ui {
@@ -53,6 +55,13 @@ class Ui {
 
   virtual bool StartProgram(const QString& program, const QString& argument) = 0;
   virtual bool OpenDocument(const QString& pathOrAddress) = 0;
+  // The command line registered for opening web addresses; empty when none can be read.
+  virtual QString BrowserCommand() = 0;
+  // Prints at once on the system's default printer, without a dialog:
+  // `paint` draws the pages on the printer. Throws std::runtime_error with the
+  // reason when there is no printer or the job fails.
+  virtual void PrintOnDefaultPrinter(const QString& jobName,
+                                     const std::function<void(QPagedPaintDevice& printer)>& paint) = 0;
 
   virtual ScreenMetrics Screen() = 0;
   virtual const Clock& TheClock() = 0;
@@ -75,6 +84,10 @@ Ui* SetUi(Ui* ui);
 // Where a dialog of the given size goes to be centred on `parent`; halves
 // are truncated toward zero.
 QRect CenteredOn(const QRect& parent, QSize dialog);
+
+// A time of day in the user's long time format, with seconds ("10:14:32 PM"
+// where the format has none).
+QString LongTimeText(int hour, int minute, int second);
 
 // "\r\n" to "\n", for text entering a Qt control.
 QString ToControlText(const QString& text);

@@ -3,16 +3,17 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
-#include <QTime>
 #include <QToolButton>
+#include <stdexcept>
 
 #include "archive/reader.h"
 #include "hexagram/tables.h"
@@ -25,6 +26,9 @@
 #include "reading/seventh_line_dialog.h"
 #include "reading/question_dialog.h"
 #include "hexagram/picking.h"
+#include "journal/journal_files.h"
+#include "journal/overwrite_or_append_dialog.h"
+#include "journal/qt_journal_commands.h"
 #include "settings/options_dialog.h"
 #include "settings/settings.h"
 #include "settings/startup.h"
@@ -53,6 +57,7 @@ constexpr const char* kJournalHint =
     "Enter journal notes for this cast in the memo window here. You can copy directly from the helpfile and paste "
     "into this area to build the journal entry, or simply enter preformatted information using the Journal Menu "
     "options. Each cast starts a new entry.";
+constexpr const char* kJournalFileFilter = "Text files (*.txt);;All files (*)";
 constexpr const char* kJournalMenuHint =
     "Press this button to open a menu of journal options. The menu options should be self-explanatory, but if not, "
     "experiment with them to see what they do.";
@@ -361,16 +366,14 @@ void TChingform::BuildJournal() {
   mOverview2 = add(Copy1, "mOverview2", "...overview of reading", &TChingform::mOverview2Click);
   Undo1 = add(PMJ, "Undo1", "&Undo", &TChingform::Undo1Click);
   PMJ->addSeparator()->setObjectName("N2");
-  // Loading, saving, printing and the external editor arrive with the journal files.
-  mLoadFile = add(PMJ, "mLoadFile", "&Load file", nullptr);
-  mSaveFile = add(PMJ, "mSaveFile", "&Save", nullptr);
-  mSaveAs = add(PMJ, "mSaveAs", "Save &as...", nullptr);
-  mPrint = add(PMJ, "mPrint", "&Print", nullptr);
+  mLoadFile = add(PMJ, "mLoadFile", "&Load file", &TChingform::mLoadFileClick);
+  mSaveFile = add(PMJ, "mSaveFile", "&Save", &TChingform::mSaveFileClick);
+  mSaveAs = add(PMJ, "mSaveAs", "Save &as...", &TChingform::mSaveAsClick);
+  mPrint = add(PMJ, "mPrint", "&Print", &TChingform::mPrintClick);
   N1 = PMJ->addSeparator();
   N1->setObjectName("N1");
-  mExtEdit = add(PMJ, "mExtEdit", "&Launch external editor", nullptr);
+  mExtEdit = add(PMJ, "mExtEdit", "&Launch external editor", &TChingform::mExtEditClick);
   mClear = add(PMJ, "mClear", "Cl&ear current reading", &TChingform::mClearClick);
-  for (QAction* pending : {mLoadFile, mSaveFile, mSaveAs, mPrint, mExtEdit}) pending->setEnabled(false);
 }
 
 void TChingform::FormCreate() {
@@ -564,8 +567,7 @@ void TChingform::mLineintClick() {
 bool TChingform::JournalHasEntry() const { return platform::FileTextLength(Journal->toPlainText()) >= 4; }
 
 void TChingform::UpdateJournalMenu() {
-  // Printing and saving arrive with the journal files; until then they stay off.
-  for (QAction* pending : {mPrint, mSaveFile, mSaveAs}) pending->setEnabled(false);
+  for (QAction* needsEntry : {mPrint, mSaveFile, mSaveAs}) needsEntry->setEnabled(JournalHasEntry());
   Undo1->setEnabled(journalCanUndo_);
 }
 
@@ -574,16 +576,8 @@ void TChingform::JMenuClick() {
   PMJ->popup(JMenu->mapToGlobal(QPoint(JMenu->width(), 0)));
 }
 
-std::string TChingform::TimeTextOf(int hour, int minute, int second) const {
-  QString format = QLocale::system().timeFormat(QLocale::LongFormat);
-  format.remove(QLatin1Char('t'));  // no time-zone name
-  format = format.trimmed();
-  if (!format.contains(QLatin1Char('s'))) return hexagram::DefaultLongTime(hour, minute, second);
-  return QLocale::system().toString(QTime(hour, minute, second), format).toStdString();
-}
-
 void TChingform::mPasteDateClick() {
-  const auto format = [this](int h, int m, int s) { return TimeTextOf(h, m, s); };
+  const auto format = [](int h, int m, int s) { return platform::LongTimeText(h, m, s).toStdString(); };
   PasteIntoJournal(QString::fromStdString(
       hexagram::CastStampText(state_, platform::CurrentUi().TheClock(), format, *this)));
 }
@@ -597,7 +591,7 @@ void TChingform::mOverviewClick() {
 void TChingform::mClipboardClick() { Journal->insertPlainText(platform::CurrentUi().ClipboardText()); }
 
 void TChingform::mCopydateClick() {
-  const auto format = [this](int h, int m, int s) { return TimeTextOf(h, m, s); };
+  const auto format = [](int h, int m, int s) { return platform::LongTimeText(h, m, s).toStdString(); };
   platform::CurrentUi().SetClipboardText(
       QString::fromStdString(hexagram::CopyStampText(state_, platform::CurrentUi().TheClock(), format)));
 }
@@ -614,6 +608,90 @@ void TChingform::mClearClick() {
       this, "Confirming journal entry clear", "Really clear the current reading from the journal editor?",
       platform::MessageIcon::Question, platform::MessageButtons::YesNo);
   if (answer == platform::MessageResult::Yes) Journal->clear();
+}
+
+void TChingform::mLoadFileClick() {
+  platform::Ui& ui = platform::CurrentUi();
+  const auto chosen = ui.GetOpenFileName(this, "Select textfile to load as journal entry",
+                                         QString::fromStdString(app_.paths.JournalDir), kJournalFileFilter);
+  if (!chosen) return;
+  journal::TCustMsg question(ParentBounds(), this);
+  ui.RunModal(question);
+  // Read before the memo changes, so that a file that cannot be read changes nothing.
+  const QString text = journal::LoadEntry(*chosen);
+  if (journal::TCustMsg::OverwriteChosen()) {
+    // One edit, so that Undo brings the old entry back.
+    QTextCursor cursor(Journal->document());
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(text);
+    Journal->setTextCursor(cursor);
+    return;
+  }
+  // The file goes onto the end of the entry, as the question says.
+  Journal->moveCursor(QTextCursor::End);
+  PasteIntoJournal("\r\n");
+  Memo1->setPlainText(text);
+  Memo1->selectAll();
+  ui.SetClipboardText(Memo1->toPlainText());
+  Journal->insertPlainText(ui.ClipboardText());
+}
+
+void TChingform::mSaveFileClick() {
+  const platform::DateTime today = platform::CurrentUi().TheClock().NowLocal();
+  const auto path = journal::NextEntryPath(app_.paths.JournalDir, today.month, today.day);
+  if (!path) {
+    platform::CurrentUi().ShowMessage(
+        this, "Entry limit reached for today",
+        "Limit of 99 journal entries for this date has been reached. You must erase one or more journal entries "
+        "before you can save this entry in date format, or select Save As instead.",
+        platform::MessageIcon::Warning, platform::MessageButtons::Ok);
+    return;
+  }
+  const QString name = QString::fromStdString(*path);
+  journal::SaveEntry(name, Journal->toPlainText());
+  journal::ShowFileSaved(this, name);
+}
+
+void TChingform::mSaveAsClick() {
+  const auto chosen = platform::CurrentUi().GetSaveFileName(
+      this, "Save journal entry as...", QString::fromStdString(app_.paths.JournalDir), kJournalFileFilter);
+  if (!chosen) return;
+  journal::SaveEntry(*chosen, Journal->toPlainText());
+  journal::ShowFileSaved(this, *chosen);
+}
+
+void TChingform::mPrintClick() { journal::PrintMemo(*Journal); }
+
+void TChingform::mExtEditClick() {
+  Journal->selectAll();
+  if (platform::FileTextLength(Journal->toPlainText()) < 6) {
+    journal::ShowEditorNotLaunched(this);
+    return;
+  }
+  platform::CurrentUi().SetClipboardText(Journal->toPlainText());
+  if (journal::LaunchExternalEditor(this, app_, QString())) journal::ShowEntryCopied();
+}
+
+void TChingform::RestoreDraft(const QString& path) {
+  if (!QFileInfo::exists(path)) return;
+  platform::ReportErrors([&] {
+    const QString text = journal::LoadEntry(path);
+    Journal->moveCursor(QTextCursor::End);
+    Journal->insertPlainText(text);  // an edit of its own: Undo takes it away again
+  });
+}
+
+bool TChingform::KeepDraft(const QString& path) {
+  return platform::ReportErrors([&] {
+    if (Journal->toPlainText().isEmpty()) {
+      if (QFileInfo::exists(path) && !QFile::remove(path)) {
+        throw std::runtime_error("Cannot remove the journal draft " + path.toStdString());
+      }
+      return;
+    }
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    journal::SaveEntry(path, Journal->toPlainText());
+  });
 }
 
 void TChingform::Undo1Click() {

@@ -93,6 +93,18 @@ class TChingform : public QWidget, private hexagram::CastSideSteps {
   void mOverview2Click();
   void Undo1Click();
   void mClearClick();
+  void mLoadFileClick();
+  void mSaveFileClick();
+  void mSaveAsClick();
+  void mPrintClick();
+  void mExtEditClick();
+
+  // Text left in the journal when the program ends is kept in a draft file
+  // and put back at the next start, as an edit of its own.
+  void RestoreDraft(const QString& path);
+  // Writes the journal to the draft file, or removes the file when the
+  // journal is empty; false (and reported) when that failed.
+  bool KeepDraft(const QString& path);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -122,7 +134,6 @@ class TChingform : public QWidget, private hexagram::CastSideSteps {
   static QFont DefaultJournalFont();
   void Uncover();
   hexagram::CastOptions CurrentCastOptions() const;
-  std::string TimeTextOf(int hour, int minute, int second) const;
 
  public:
   // Controls, named as in the window's layout.

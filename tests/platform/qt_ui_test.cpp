@@ -7,10 +7,12 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 
 #include "platform/application.h"
 #include "platform/qt_ui.h"
 #include "support/qt_app.h"
+#include "support/temp_dir.h"
 
 namespace platform {
 namespace {
@@ -59,6 +61,28 @@ TEST(FileTextLength, CountsLineBreaksTwice) {
   EXPECT_EQ(FileTextLength("why"), 3);
   EXPECT_EQ(FileTextLength("a\nb"), 4);
   EXPECT_EQ(FileTextLength("\n\n"), 4);
+}
+
+// The registered browser is the desktop entry that the user's mimeapps.list
+// names for http addresses, found among the data folders' applications.
+TEST(QtUiTest, TheBrowserCommandIsTheRegisteredDesktopEntrysExecLine) {
+  testing_support::TempDir dir;
+  const std::filesystem::path config = dir.path() / "config", data = dir.path() / "data";
+  std::filesystem::create_directories(data / "applications");
+  std::filesystem::create_directories(config);
+  for (const auto& [name, value] : {std::pair{"XDG_CONFIG_HOME", config}, std::pair{"XDG_CONFIG_DIRS", config},
+                                    std::pair{"XDG_DATA_HOME", data}, std::pair{"XDG_DATA_DIRS", data}}) {
+    qputenv(name, QByteArray::fromStdString(value.string()));
+  }
+  QtUi ui;
+  EXPECT_EQ(ui.BrowserCommand(), "");
+  testing_support::WriteAll((config / "mimeapps.list").string(),
+                            "[Added Associations]\ntext/html=other.desktop\n"
+                            "[Default Applications]\nx-scheme-handler/http=gone.desktop;web.desktop;\n");
+  testing_support::WriteAll((data / "applications" / "web.desktop").string(),
+                            "[Desktop Entry]\nName=Web\nExec=/opt/web/browse --new %u\n[Desktop Action x]\nExec=no\n");
+  EXPECT_EQ(ui.BrowserCommand(), "/opt/web/browse --new %u");
+  for (const char* name : {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_HOME", "XDG_DATA_DIRS"}) qunsetenv(name);
 }
 
 }  // namespace

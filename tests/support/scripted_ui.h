@@ -4,8 +4,10 @@
 
 #include <QDialog>
 #include <QFont>
+#include <QPdfWriter>
 #include <deque>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -44,8 +46,10 @@ class ScriptedUi final : public platform::Ui {
     return Next(saveFileAnswers, std::optional<QString>());
   }
   std::optional<QFont> GetFont(QWidget*, const QFont&) override { return Next(fontAnswers, std::optional<QFont>()); }
-  std::optional<QString> GetText(QWidget*, const QString& title, const QString& label, const QString&) override {
+  std::optional<QString> GetText(QWidget*, const QString& title, const QString& label,
+                                 const QString& initial) override {
     textPrompts.push_back(title + "|" + label);
+    textInitials.push_back(initial);
     return Next(textAnswers, std::optional<QString>());
   }
   // Each modal dialog is handed to the next script, which acts on it and
@@ -61,11 +65,22 @@ class ScriptedUi final : public platform::Ui {
   QString ClipboardText() override { return clipboard; }
   bool StartProgram(const QString& program, const QString& argument) override {
     launches.push_back(program + " " + argument);
-    return true;
+    return programsStart;
   }
   bool OpenDocument(const QString& pathOrAddress) override {
     launches.push_back("open " + pathOrAddress);
-    return true;
+    return documentsOpen;
+  }
+  QString BrowserCommand() override { return browserCommand; }
+  // The default printer prints into the PDF file `printerPdf`; with none set
+  // there is no printer.
+  void PrintOnDefaultPrinter(const QString& jobName,
+                             const std::function<void(QPagedPaintDevice& printer)>& paint) override {
+    printJobs.push_back(jobName);
+    if (printerPdf.isEmpty()) throw std::runtime_error("No default printer is set up on this system.");
+    QPdfWriter printer(printerPdf);
+    printer.setResolution(300);
+    paint(printer);
   }
   platform::ScreenMetrics Screen() override { return screen; }
   const platform::Clock& TheClock() override { return clock; }
@@ -78,9 +93,15 @@ class ScriptedUi final : public platform::Ui {
 
   std::vector<ShownMessage> messages;
   std::vector<QString> textPrompts;
+  std::vector<QString> textInitials;  // the text each input box started with
   std::vector<QString> modalDialogs;
   std::vector<HelpCall> helpCalls;
   std::vector<QString> launches;
+  std::vector<QString> printJobs;
+  QString printerPdf;
+  bool programsStart = true;  // false: every StartProgram fails
+  bool documentsOpen = true;  // false: every OpenDocument fails
+  QString browserCommand;     // the registered browser command line
   QString clipboard;
   platform::ScreenMetrics screen;
   FixedClock clock;
