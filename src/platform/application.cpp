@@ -41,15 +41,40 @@ QString WrappingHint(const QString& hint) {
   return QStringLiteral("<p>") + hint.toHtmlEscaped() + QStringLiteral("</p>");
 }
 
+HintPresenter*& Presenter() {
+  static HintPresenter* presenter = nullptr;
+  return presenter;
+}
+
+// The control whose hint applies under the pointer: the one there, or the
+// nearest one around it in the same window that has a hint (the inner parts
+// of a memo or a list carry none of their own).
+QWidget* HintOwner(QWidget* widget) {
+  while (widget->toolTip().isEmpty() && !widget->isWindow() && widget->parentWidget() != nullptr) {
+    widget = widget->parentWidget();
+  }
+  return widget;
+}
+
 // Shows a widget's hint for the configured time, or nothing when hints are off.
+// A presenter takes every hint event, so no control shows a tool tip of its own.
 bool HandleToolTip(QObject* receiver, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(receiver);
   if (widget == nullptr) return false;
   if (!Hints().enabled) return true;
-  const QString hint = widget->toolTip();
-  if (hint.isEmpty()) return false;
+  QWidget* owner = HintOwner(widget);
+  const QString hint = owner->toolTip();
   const auto* help = static_cast<QHelpEvent*>(event);
-  QToolTip::showText(help->globalPos(), WrappingHint(hint), widget, QRect(), Hints().visibleMs);
+  if (HintPresenter* presenter = Presenter()) {
+    if (hint.isEmpty()) {
+      presenter->HideHint();
+    } else {
+      presenter->ShowHint(*owner, hint, help->globalPos(), Hints().visibleMs);
+    }
+    return true;
+  }
+  if (hint.isEmpty()) return false;
+  QToolTip::showText(help->globalPos(), WrappingHint(hint), owner, QRect(), Hints().visibleMs);
   return true;
 }
 
@@ -87,7 +112,9 @@ void InstallFontSubstitutions() {
 
 void SetHintsEnabled(bool enabled) {
   Hints().enabled = enabled;
-  if (!enabled) QToolTip::hideText();
+  if (enabled) return;
+  QToolTip::hideText();
+  if (Presenter() != nullptr) Presenter()->HideHint();
 }
 
 bool HintsEnabled() { return Hints().enabled; }
@@ -95,5 +122,15 @@ bool HintsEnabled() { return Hints().enabled; }
 void ConfigureHints(bool enabled, int delayMs, int visibleMs) {
   Hints() = {enabled, delayMs, visibleMs};
 }
+
+HintPresenter* SetHintPresenter(HintPresenter* presenter) {
+  HintPresenter* previous = Presenter();
+  if (previous != nullptr) previous->HideHint();
+  QToolTip::hideText();
+  Presenter() = presenter;
+  return previous;
+}
+
+HintPresenter* CurrentHintPresenter() { return Presenter(); }
 
 }  // namespace platform

@@ -8,11 +8,14 @@
 #include "platform/ui.h"
 #include "platform/window_place.h"
 #include "help/help_links.h"
+#include "journal/journal_window.h"
 #include "reading/reading_window.h"
 #include "settings/options_dialog.h"
 #include "shell/about_box.h"
+#include "shell/bookshelf_window.h"
 #include "settings/settings.h"
 #include "settings/startup.h"
+#include "widgets/balloon_hint.h"
 #include "widgets/enter_key.h"
 #include "widgets/glyphs.h"
 
@@ -62,6 +65,9 @@ TMenuform::TMenuform(settings::AppState& app, QWidget* parent)
     this->*entry.member = button;
     top += 44;
   }
+  BH1 = new widgets::TBalloonHint(this);
+  BH1->setObjectName("BH1");
+  widgets::SetUpMainWindowBalloons(*BH1);
 }
 
 // Placed each time the program shows the launcher, before it appears; a
@@ -91,10 +97,15 @@ void TMenuform::bChingClick() {
   if (readingWindow_ != nullptr) readingWindow_->show();
 }
 
-// The journal browser and the e-book shelf are separate windows still to come.
-void TMenuform::bJournalClick() {}
+void TMenuform::bJournalClick() {
+  journal::TJournalform browser(app_, this);
+  platform::CurrentUi().RunModal(browser);
+}
 
-void TMenuform::bBooksClick() {}
+void TMenuform::bBooksClick() {
+  TBooksform shelf(app_, this);
+  platform::CurrentUi().RunModal(shelf);
+}
 
 void TMenuform::bOptionsClick() {
   if (readingWindow_ != nullptr) readingWindow_->RunOptionsDialog(settings::TChingOptions::ScreenBounds(), this);

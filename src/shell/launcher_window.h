@@ -8,6 +8,10 @@
 
 class QToolButton;
 
+namespace widgets {
+class TBalloonHint;
+}
+
 namespace reading {
 class TChingform;
 }
@@ -38,6 +42,8 @@ class TMenuform : public QWidget {
   QToolButton* bOptions = nullptr;
   QToolButton* bAbout = nullptr;
   QToolButton* bQuit = nullptr;
+  // Gives every hint of the program its balloon.
+  widgets::TBalloonHint* BH1 = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -19,6 +21,7 @@
 #include "support/qt_app.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
+#include "widgets/balloon_hint.h"
 #include "widgets/glyphs.h"
 #include "widgets/label_effect.h"
 
@@ -193,6 +196,43 @@ TEST_F(LauncherTest, OptionsDialogCentresOnTheScreen) {
   QTest::mouseClick(launcher.bOptions, Qt::LeftButton);
   EXPECT_EQ(ui.modalDialogs.size(), 1u);
   EXPECT_EQ(reading.Method(), hexagram::CastingMethod::Yarrow);
+}
+
+// BH1 on the launcher turns the hints of every window into balloons.
+TEST_F(LauncherTest, HintsOfTheReadingWindowShowAsBalloons) {
+  {
+    TMenuform launcher(app);
+    reading::TChingform reading(app);
+    launcher.SetReadingWindow(&reading);
+    reading.SetLauncher(&launcher);
+    auto* BH1 = launcher.findChild<widgets::TBalloonHint*>("BH1");
+    ASSERT_NE(BH1, nullptr);
+    EXPECT_TRUE(BH1->Active());
+    EXPECT_EQ(BH1->Position(), widgets::BalloonPosition::bpBelowRight);
+    EXPECT_EQ(BH1->ShadowDepth(), 8);
+    EXPECT_EQ(BH1->Shape(), widgets::BalloonShape::bsRoundRect);
+    EXPECT_EQ(BH1->BorderColor(), QColor(Qt::black));
+
+    QTest::mouseClick(launcher.bChing, Qt::LeftButton);
+    auto* hints = reading.findChild<QCheckBox*>("HintsOn");
+    ASSERT_NE(hints, nullptr);
+    QTest::mouseClick(hints, Qt::LeftButton);
+    QWidget* both = reading.findChild<QWidget*>("bbBoth");
+    ASSERT_NE(both, nullptr);
+    QHelpEvent event(QEvent::ToolTip, {5, 5}, both->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(both, &event);
+    widgets::TBalloonHintWindow* balloon = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (auto* shown = qobject_cast<widgets::TBalloonHintWindow*>(window); shown != nullptr && shown->isVisible()) {
+        balloon = shown;
+      }
+    }
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_EQ(balloon->Text(), both->toolTip());
+    EXPECT_EQ(balloon->Direction(), widgets::BalloonPosition::bpBelowRight);
+    platform::SetHintsEnabled(false);
+  }
+  EXPECT_EQ(platform::CurrentHintPresenter(), nullptr);
 }
 
 }  // namespace
