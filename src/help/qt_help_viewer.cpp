@@ -3,11 +3,16 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHideEvent>
+#include <QKeySequence>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
+#include <QSplitter>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <set>
@@ -15,12 +20,15 @@
 #include <variant>
 
 #include "archive/reader.h"
+#include "help/help_topic_gate.h"
+#include "platform/ui.h"
 
 namespace help {
 namespace {
 
 constexpr QSize kDefaultMainSize{640, 480};
 constexpr QSize kDefaultSecondarySize{480, 360};
+constexpr int kSearchPanelWidth = 210;
 
 QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 
@@ -85,6 +93,51 @@ class PageBrowser final : public QTextBrowser {
   PageText text_;
 };
 
+// Why a topic is refused, for the reader.
+QString Refusal(int context, const std::string& file, const TopicCheck& check) {
+  const TopicLimits limits;
+  const QString topic = QtHelpViewer::tr("Topic %1 of the help file %2").arg(context).arg(ToQt(file));
+  switch (check.problem) {
+    case TopicProblem::TooLarge:
+      return QtHelpViewer::tr("%1 is %2 KB long; a help topic may be at most %3 KB.")
+          .arg(topic)
+          .arg((check.bytes + 1023) / 1024)
+          .arg(limits.maxBytes / 1024);
+    case TopicProblem::NotUtf8:
+      return QtHelpViewer::tr("%1 is not UTF-8 text (byte %2).").arg(topic).arg(check.offset);
+    case TopicProblem::Malformed:
+      return QtHelpViewer::tr("%1 has markup that cannot be read safely (at byte %2).").arg(topic).arg(check.offset);
+    case TopicProblem::NestedTooDeep:
+      return QtHelpViewer::tr("%1 nests its elements more than %2 deep.").arg(topic).arg(limits.maxNesting);
+    case TopicProblem::TablesNestedTooDeep:
+      return QtHelpViewer::tr("%1 nests tables more than %2 deep.").arg(topic).arg(limits.maxTableNesting);
+    case TopicProblem::TooMuchInTables:
+      return QtHelpViewer::tr("%1 holds more in nested tables than can be laid out in reasonable time.").arg(topic);
+    case TopicProblem::None:
+      break;
+  }
+  return topic;
+}
+
+// The client size a window gets: what the help file asks for, but never
+// more than fits, frame and title bar included, in the screen's free area.
+QSize FitOnScreen(QSize wanted, const platform::ScreenMetrics& screen) {
+  const QRect area = screen.availableArea;
+  if (area.isEmpty()) return wanted;
+  const QSize room(std::max(1, area.width() - 2 * screen.borderWidth),
+                   std::max(1, area.height() - screen.captionHeight - 2 * screen.borderHeight));
+  return wanted.boundedTo(room);
+}
+
+// The pointer shows the program busy while it lives.
+class BusyPointer {
+ public:
+  BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+  BusyPointer(const BusyPointer&) = delete;
+  BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
 }  // namespace
 
 HelpMemberLoader ArchiveHelpMemberLoader() {
@@ -95,11 +148,32 @@ HelpMemberLoader ArchiveHelpMemberLoader() {
   };
 }
 
+HelpTopicReader ArchiveHelpTopicReader() {
+  return [](const std::string& helpFile, const std::function<void(int, std::string_view)>& visit) {
+    archive::TArchiveReader reader;
+    reader.KeepZipOpen = true;
+    reader.DoProcessMessages = false;  // no input arrives while the index is built
+    reader.SetZipName(helpFile);
+    reader.Open();
+    std::vector<std::uint8_t> bytes;
+    for (const archive::TArchiveEntry& entry : reader.Entries()) {
+      const auto link = ParseTopicLink(entry.fileName);
+      if (!entry.directory.empty() || !link || entry.fileName != TopicMemberName(link->context)) continue;
+      bytes.clear();
+      reader.ExtractToStream(bytes, entry.FullName());
+      visit(link->context, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    }
+  };
+}
+
 HelpWindow::HelpWindow(const QString& name)
     : QWidget(nullptr, Qt::Window),
       bBack_(new QPushButton(tr("&Back"), this)),
       bForward_(new QPushButton(tr("&Forward"), this)),
-      browser_(new PageBrowser(this, [this](int number) -> std::optional<QString> {
+      bSearch_(new QPushButton(tr("&Search"), this)),
+      splitter_(new QSplitter(Qt::Horizontal, this)),
+      searchPanel_(new HelpSearchPanel(splitter_)),
+      browser_(new PageBrowser(splitter_, [this](int number) -> std::optional<QString> {
         const auto found = pages_.find(number);
         return found == pages_.end() ? std::nullopt : std::optional(found->second.html);
       })) {
@@ -109,17 +183,26 @@ HelpWindow::HelpWindow(const QString& name)
   bForward_->setObjectName(QStringLiteral("bForward"));
   bBack_->setEnabled(false);
   bForward_->setEnabled(false);
+  bSearch_->setObjectName(QStringLiteral("bSearch"));
+  bSearch_->setCheckable(true);
+  bSearch_->setToolTip(tr("Find topics by the words in them (Ctrl+F)"));
   browser_->setObjectName(QStringLiteral("browser"));
   browser_->setOpenLinks(false);  // links are jumps by context number, followed by the viewer
+  splitter_->setChildrenCollapsible(false);
+  splitter_->setStretchFactor(0, 0);
+  splitter_->setStretchFactor(1, 1);
+  searchPanel_->setMinimumWidth(120);
+  searchPanel_->hide();
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(bBack_);
   buttons->addWidget(bForward_);
+  buttons->addWidget(bSearch_);
   buttons->addStretch();
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
   layout->addLayout(buttons);
-  layout->addWidget(browser_, 1);
+  layout->addWidget(splitter_, 1);
 
   connect(bBack_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
   connect(bForward_, &QPushButton::clicked, browser_, &QTextBrowser::forward);
@@ -127,6 +210,40 @@ HelpWindow::HelpWindow(const QString& name)
   connect(browser_, &QTextBrowser::forwardAvailable, bForward_, &QPushButton::setEnabled);
   connect(browser_, &QTextBrowser::historyChanged, this, &HelpWindow::ForgetPagesOutOfHistory);
   connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::AnchorClicked);
+
+  searchPanel_->SetSearch([this](const QString& query) {
+    const Page* page = CurrentPage();
+    const std::string file = page != nullptr ? page->file : std::string();
+    return search_ ? search_(file, query) : HelpSearchAnswer{file, {}, {}};
+  });
+  connect(bSearch_, &QPushButton::clicked, this, [this](bool checked) { checked ? OpenSearch() : CloseSearch(); });
+  connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this, &HelpWindow::OpenSearch);
+  connect(searchPanel_, &HelpSearchPanel::closeRequested, this, &HelpWindow::CloseSearch);
+  connect(searchPanel_, &HelpSearchPanel::topicChosen, this, &HelpWindow::ChooseSearchResult);
+}
+
+void HelpWindow::OpenSearch() {
+  if (searchPanel_->isHidden()) {
+    searchPanel_->show();
+    const int total = splitter_->width();
+    splitter_->setSizes({std::min(kSearchPanelWidth, total / 2), std::max(0, total - kSearchPanelWidth)});
+  }
+  bSearch_->setChecked(true);
+  searchPanel_->Run();  // the first search of a help file builds its index
+  searchPanel_->Field()->setFocus(Qt::ShortcutFocusReason);
+  searchPanel_->Field()->selectAll();
+}
+
+void HelpWindow::CloseSearch() {
+  searchPanel_->hide();
+  bSearch_->setChecked(false);
+  browser_->setFocus();
+}
+
+void HelpWindow::ChooseSearchResult(const QString& file, int context) {
+  const Page* page = CurrentPage();
+  if (page != nullptr && page->context == context && ToQt(page->file) == file) return;  // on show already
+  emit searchResultChosen(this, file, context);
 }
 
 void HelpWindow::ShowPage(Page page) {
@@ -182,8 +299,8 @@ void HelpWindow::ForgetPagesOutOfHistory() {
   std::erase_if(pages_, [&inHistory](const auto& entry) { return !inHistory.contains(entry.first); });
 }
 
-QtHelpViewer::QtHelpViewer(HelpMemberLoader loader, QString programDir)
-    : loader_(std::move(loader)), programDir_(std::move(programDir)) {}
+QtHelpViewer::QtHelpViewer(HelpMemberLoader loader, QString programDir, HelpTopicReader topicReader)
+    : loader_(std::move(loader)), programDir_(std::move(programDir)), topicReader_(std::move(topicReader)) {}
 
 QtHelpViewer::~QtHelpViewer() = default;
 
@@ -237,8 +354,14 @@ void QtHelpViewer::Jump(const HelpJump& jump, const std::string& currentFile) {
              tr("Topic %1 is not in the help file %2.").arg(jump.context).arg(ToQt(file)));
       return;
     }
+    const std::string_view text(reinterpret_cast<const char*>(topic.data()), topic.size());
+    if (const TopicCheck check = CheckTopic(text); !check.Passed()) {
+      Report(windowName, definition, file, tr("Topic cannot be shown"),
+             Refusal(jump.context, file, check) + QLatin1Char(' ') + tr("It is not shown."));
+      return;
+    }
     ShowIn(windowName, definition,
-           {file, QString::fromUtf8(reinterpret_cast<const char*>(topic.data()), static_cast<qsizetype>(topic.size()))});
+           {file, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), jump.context});
   } catch (const std::exception& error) {
     Report(windowName, nullptr, file, tr("Help file cannot be read"),
            tr("The help file %1 cannot be read: %2").arg(ToQt(file), QString::fromLocal8Bit(error.what())));
@@ -259,19 +382,54 @@ void QtHelpViewer::FollowLink(HelpWindow* from, const QUrl& link) {
   Jump(*jump, file);
 }
 
+void QtHelpViewer::ChooseSearchResult(HelpWindow* from, const QString& file, int context) {
+  Jump({std::string(), NameOf(from), context}, file.toStdString());
+}
+
+HelpSearchAnswer QtHelpViewer::Search(const std::string& file, const QString& query) {
+  HelpSearchAnswer answer{file, {}, {}};
+  auto index = indexes_.find(file);
+  if (index == indexes_.end()) {
+    if (!FileExists(file)) {
+      answer.failure = tr("The help file %1 cannot be found.").arg(ToQt(file));
+      return answer;
+    }
+    try {
+      const BusyPointer busy;
+      HelpSearchIndex built;
+      topicReader_(file, [&built](int context, std::string_view topic) {
+        if (CheckTopic(topic).Passed()) built.AddTopic(context, topic);  // a topic refused is not offered
+      });
+      index = indexes_.emplace(file, std::move(built)).first;
+    } catch (const std::exception& error) {
+      answer.failure =
+          tr("The help file %1 cannot be searched: %2").arg(ToQt(file), QString::fromLocal8Bit(error.what()));
+      return answer;
+    }
+  }
+  answer.results = index->second.Search(query.toStdString());
+  return answer;
+}
+
 HelpWindow& QtHelpViewer::OpenWindow(const std::string& name, const HelpWindowDefinition* definition) {
   auto& slot = windows_[name];
   const bool created = slot == nullptr;
   if (created) {
     slot = std::make_unique<HelpWindow>(ToQt(name));
     connect(slot.get(), &HelpWindow::linkClicked, this, &QtHelpViewer::FollowLink);
+    connect(slot.get(), &HelpWindow::searchResultChosen, this, &QtHelpViewer::ChooseSearchResult);
+    slot->SetSearch([this](const std::string& file, const QString& query) { return Search(file, query); });
   }
   HelpWindow& window = *slot;
   const QString title = definition != nullptr ? ToQt(definition->title) : QString();
   window.setWindowTitle(title.isEmpty() ? tr("Help") : title);
   if (created) {
     const QSize fallback = name == kMainHelpWindow ? kDefaultMainSize : kDefaultSecondarySize;
-    window.resize(definition != nullptr ? QSize(definition->width, definition->height) : fallback);
+    const QSize wanted = definition != nullptr ? QSize(definition->width, definition->height) : fallback;
+    const platform::ScreenMetrics screen = platform::CurrentUi().Screen();
+    const QSize fitted = FitOnScreen(wanted, screen);
+    window.resize(fitted);
+    if (fitted != wanted) window.move(screen.availableArea.topLeft());  // as large as the screen: at its corner
   }
   return window;
 }

@@ -1,7 +1,8 @@
 // The help file as built: the topics the program opens are there, in windows
 // the file defines, every link inside a topic leads somewhere, no topic is
 // empty or unfinished, and the generated hexagram and line topics show the
-// right hexagram.
+// right hexagram. Every topic passes the check the viewer makes before it
+// shows one, and the search finds a hexagram by its theme.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,8 @@
 #include "archive/reader.h"
 #include "help/help_links.h"
 #include "help/help_macro.h"
+#include "help/help_search.h"
+#include "help/help_topic_gate.h"
 
 namespace help {
 namespace {
@@ -176,6 +179,40 @@ TEST_F(HelpTopicsTest, HexagramAndLineTopicsShowTheirHexagram) {
   // The first hexagram has no previous, the last no next.
   EXPECT_EQ(Member("3901.htm").find("href=\"3900\""), std::string::npos);
   EXPECT_EQ(Member("3964.htm").find("href=\"3965\""), std::string::npos);
+}
+
+// The limits of the check stand far above what the topics need: each topic
+// would pass limits a tenth as large (a fifth for tables in tables).
+TEST_F(HelpTopicsTest, EveryTopicPassesTheViewersCheckWithRoomToSpare) {
+  const TopicLimits limits;
+  TopicLimits tight;
+  tight.maxBytes = limits.maxBytes / 10;
+  tight.maxNesting = limits.maxNesting / 10;
+  tight.maxTableNesting = limits.maxTableNesting / 5;
+  tight.maxTableWork = limits.maxTableWork / 10;
+  for (int topic : topics) {
+    const TopicCheck check = CheckTopic(Member(TopicMemberName(topic)), tight);
+    EXPECT_TRUE(check.Passed()) << "topic " << topic << ": problem " << static_cast<int>(check.problem) << " at byte "
+                                << check.offset;
+  }
+}
+
+// Modesty is the theme of hexagram 15, Khien (strings 5140, quillon-themes.txt).
+TEST_F(HelpTopicsTest, SearchFindsAHexagramByItsThemeFirst) {
+  HelpSearchIndex index;
+  for (int topic : topics) index.AddTopic(topic, Member(TopicMemberName(topic)));
+  const auto results = index.Search("modesty");
+  ASSERT_GT(results.size(), 1u);
+  EXPECT_EQ(results[0].context, 3915);
+  EXPECT_EQ(results[0].title, "15. Khien: Modesty");
+  for (std::size_t i = 1; i < results.size(); ++i) {
+    SCOPED_TRACE("result " + std::to_string(i) + ": " + results[i].title);
+    EXPECT_EQ(results[i].wordsInTitle, 0);  // no other title names it
+    if (i > 1) {
+      EXPECT_LE(results[i].hits, results[i - 1].hits);
+    }
+    EXPECT_GE(results[i].hits, 1);
+  }
 }
 
 TEST_F(HelpTopicsTest, ChartsOpenEveryHexagramUnderItsOwnNumber) {

@@ -4,6 +4,10 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -13,9 +17,14 @@
 #include <QTimer>
 #include <QWindow>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
+#include "help/qt_help_search_panel.h"
 #include "support/qt_app.h"
+#include "support/scripted_ui.h"
 #include "support/temp_dir.h"
 
 namespace help {
@@ -25,20 +34,12 @@ using testing_support::TempDir;
 using testing_support::WriteAll;
 
 
+using Members = std::vector<std::pair<std::string, std::string>>;
+
 // A small help file made with the zip tool, the way the build makes the real one.
 class HelpViewerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    WriteAll(dir.File("windows.txt"),
-             "# name|title|width|height\n"
-             "main|Test Help|500|400\n"
-             "linesec|Lines|300|200\n"
-             "gloss|Terms|320|240\n");
-    WriteAll(dir.File("999.htm"),
-             "<h1>Contents</h1><p>See the <a href=\"43001\">Li topic</a> or the "
-             "<a href=\"gloss:91993\">glossary</a> or a <a href=\"somewhere\">bad link</a> or <a href=\"#end\">the end</a>.</p>"
-             "<p><a name=\"end\"></a>End.</p>");
-    WriteAll(dir.File("43001.htm"), "<h1>Li</h1><p>The clinging fire.</p>");
     // A topic far longer than its window, with a link to another topic half
     // way down and a link at the top to a place near its end.
     std::string longTopic = "<h1>Long</h1><p><a href=\"#deep\">Down to the last part</a></p>";
@@ -47,13 +48,32 @@ class HelpViewerTest : public ::testing::Test {
       if (i == 220) longTopic += "<p><a name=\"deep\"></a>The last part.</p>";
       longTopic += "<p>Paragraph " + std::to_string(i) + " of a long topic.</p>";
     }
-    WriteAll(dir.File("500.htm"), longTopic);
-    WriteAll(dir.File("91993.htm"), "<h1>Glossary</h1><p>Yin and yang.</p>");
-    const std::string command = std::string(QUILLON_ZIP_PROGRAM) + " -j -q " + HelpFile() + " " + dir.File("windows.txt") +
-                                " " + dir.File("999.htm") + " " + dir.File("43001.htm") + " " + dir.File("91993.htm") + " " +
-                                dir.File("500.htm");
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    MakeHelpFile("quillon.hlp",
+                 {{"windows.txt",
+                   "# name|title|width|height\n"
+                   "main|Test Help|500|400\n"
+                   "linesec|Lines|300|200\n"
+                   "gloss|Terms|320|240\n"},
+                  {"999.htm",
+                   "<h1>Contents</h1><p>See the <a href=\"43001\">Li topic</a> or the "
+                   "<a href=\"gloss:91993\">glossary</a> or a <a href=\"somewhere\">bad link</a> or "
+                   "<a href=\"#end\">the end</a>.</p><p><a name=\"end\"></a>End.</p>"},
+                  {"43001.htm", "<h1>Li</h1><p>The clinging fire.</p>"},
+                  {"500.htm", longTopic},
+                  {"91993.htm", "<h1>Glossary</h1><p>Yin and yang.</p>"}});
     WriteAll(dir.File("damaged.hlp"), "this is no archive at all, just some words in a file");
+  }
+
+  // Zips the members into a help file beside the others.
+  void MakeHelpFile(const std::string& name, const Members& members) {
+    const std::filesystem::path stage = dir.path() / (name + "-members");
+    std::filesystem::create_directories(stage);
+    std::string command = std::string(QUILLON_ZIP_PROGRAM) + " -j -q " + dir.File(name);
+    for (const auto& [member, text] : members) {
+      WriteAll((stage / member).string(), text);
+      command += " " + (stage / member).string();
+    }
+    ASSERT_EQ(std::system(command.c_str()), 0);
   }
 
   std::string HelpFile() const { return dir.File("quillon.hlp"); }
@@ -84,6 +104,7 @@ class HelpViewerTest : public ::testing::Test {
   }
 
   TempDir dir;
+  testing_support::ScriptedUi ui;
   mutable QtHelpViewer viewer{ArchiveHelpMemberLoader(), QString::fromStdString(dir.path().string())};
 };
 
@@ -253,6 +274,113 @@ TEST_F(HelpViewerTest, AHelpWindowOpenedFromAModalDialogTakesInput) {
   });
   dialog.exec();
   EXPECT_TRUE(afterBack.contains("Contents")) << afterBack.toStdString();
+}
+
+// A crafted topic of 5,000 tables nested in one another (17 KB) would
+// overflow the stack of the text layout; it is refused, and at once.
+TEST_F(HelpViewerTest, RefusesATopicNestedPastTheLimitsAtOnce) {
+  std::string crafted;
+  for (int i = 0; i < 5000; ++i) crafted += "<table><tr><td>";
+  MakeHelpFile("crafted.hlp", {{"windows.txt", "main|Crafted|500|400\n"},
+                               {"999.htm", crafted},
+                               {"998.htm", "<h1>Fine</h1><table><tr><td>A table.</td></tr></table>"}});
+  const std::string file = dir.File("crafted.hlp");
+  viewer.RunMacro(help::HelpParent::MainWindow, file, "JC(`',998)");
+  QElapsedTimer timer;
+  timer.start();
+  viewer.RunMacro(help::HelpParent::MainWindow, file, "JC(`',999)");
+  HelpWindow& main = *viewer.Window("main");
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  EXPECT_LT(timer.elapsed(), 2000);
+  EXPECT_TRUE(Shown("main").contains("Topic cannot be shown")) << Shown("main").toStdString();
+  EXPECT_TRUE(Shown("main").contains("Topic 999 of the help file " + QString::fromStdString(file) +
+                                     " nests tables more than 8 deep. It is not shown."));
+  QTest::mouseClick(main.findChild<QPushButton*>("bBack"), Qt::LeftButton);
+  EXPECT_TRUE(Shown("main").contains("A table."));
+}
+
+// A window list may ask for any size; a window gets no more than the free
+// area of the screen, frame and title bar included.
+TEST_F(HelpViewerTest, AWindowNeverOutgrowsTheScreen) {
+  MakeHelpFile("big.hlp", {{"windows.txt", "main|Big|40000|40000\nlinesec|Wide|3000|200\n"},
+                           {"999.htm", "<p>Big.</p>"}});
+  ui.screen.availableArea = QRect(0, 30, 1024, 738);  // a task bar of 30 pixels along the top
+  ui.screen.captionHeight = 18;
+  ui.screen.borderWidth = ui.screen.borderHeight = 1;
+  const std::string file = dir.File("big.hlp");
+  viewer.RunMacro(help::HelpParent::MainWindow, file, "JC(`',999)");
+  viewer.RunMacro(help::HelpParent::MainWindow, file, "JC(`big.hlp>linesec',999)");
+  EXPECT_EQ(viewer.Window("main")->size(), QSize(1022, 718));
+  EXPECT_EQ(viewer.Window("main")->pos(), QPoint(0, 30));
+  EXPECT_EQ(viewer.Window("linesec")->size(), QSize(1022, 200));
+}
+
+// The help file as built: Modesty is the theme of hexagram 15, Khien.
+TEST_F(HelpViewerTest, SearchFindsATopicByAWordAndShowsItInTheSameWindow) {
+  const std::string file = std::string(QUILLON_BINARY_DIR) + "/bin/quillon.hlp";
+  viewer.RunMacro(help::HelpParent::MainWindow, file, "JC(`',999)");
+  HelpWindow& main = *viewer.Window("main");
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+  auto* panel = main.findChild<HelpSearchPanel*>();
+  auto* search = main.findChild<QPushButton*>("bSearch");
+  auto* field = main.findChild<QLineEdit*>("eSearch");
+  auto* results = main.findChild<QListWidget*>("lbResults");
+  auto* status = main.findChild<QLabel*>("lSearchStatus");
+  ASSERT_TRUE(panel && search && field && results && status);
+  EXPECT_FALSE(panel->isVisible());
+
+  QTest::keyClick(main.Browser(), Qt::Key_F, Qt::ControlModifier);
+  ASSERT_TRUE(panel->isVisible());
+  EXPECT_TRUE(search->isChecked());
+  EXPECT_TRUE(field->hasFocus());
+  QTest::keyClicks(field, "Modesty");
+  ASSERT_GT(results->count(), 1);
+  EXPECT_EQ(results->item(0)->text(), "15. Khien: Modesty");
+  EXPECT_EQ(status->text(), QString("%1 topics found.").arg(results->count()));
+
+  QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, results->visualItemRect(results->item(0)).center());
+  EXPECT_TRUE(Shown("main").contains("15. Khien: Modesty")) << Shown("main").toStdString();
+  auto* back = main.findChild<QPushButton*>("bBack");
+  ASSERT_TRUE(back->isEnabled());
+  QTest::mouseClick(back, Qt::LeftButton);
+  EXPECT_TRUE(Shown("main").contains("I Ching help: contents"));
+
+  // Return in the field opens the best topic.
+  QTest::keyClick(field, Qt::Key_Return);
+  EXPECT_TRUE(Shown("main").contains("15. Khien: Modesty"));
+
+  field->clear();
+  EXPECT_EQ(results->count(), 0);
+  EXPECT_EQ(status->text(), "");
+  QTest::keyClicks(field, "xylophone");
+  EXPECT_EQ(results->count(), 0);
+  EXPECT_EQ(status->text(), "No topic contains \u201Cxylophone\u201D.");
+
+  QTest::keyClick(field, Qt::Key_Escape);
+  EXPECT_FALSE(panel->isVisible());
+  EXPECT_FALSE(search->isChecked());
+  QTest::mouseClick(search, Qt::LeftButton);
+  EXPECT_TRUE(panel->isVisible());
+}
+
+// Every window searches; a file that cannot be read says so in the panel.
+TEST_F(HelpViewerTest, EveryWindowSearchesTheFileOfItsPage) {
+  viewer.RunMacro(help::HelpParent::MainWindow, HelpFile(), "JC(`quillon.hlp>linesec',43001)");
+  HelpWindow& lines = *viewer.Window("linesec");
+  lines.OpenSearch();
+  QTest::keyClicks(lines.findChild<QLineEdit*>("eSearch"), "YIN");
+  auto* results = lines.findChild<QListWidget*>("lbResults");
+  ASSERT_EQ(results->count(), 1);
+  EXPECT_EQ(results->item(0)->text(), "Glossary");
+  lines.SearchPanel()->ChooseRow(0);
+  EXPECT_TRUE(Shown("linesec").contains("Yin and yang."));
+  EXPECT_EQ(viewer.Window("gloss"), nullptr);
+
+  viewer.RunMacro(help::HelpParent::MainWindow, dir.File("damaged.hlp"), "JC(`',999)");
+  HelpWindow& main = *viewer.Window("main");
+  main.OpenSearch();
+  EXPECT_TRUE(main.findChild<QLabel*>("lSearchStatus")->text().contains("cannot be searched"))
+      << main.findChild<QLabel*>("lSearchStatus")->text().toStdString();
 }
 
 }  // namespace
