@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/data_files.h"
+
 namespace settings {
 namespace fs = std::filesystem;
 namespace {
@@ -22,6 +24,12 @@ bool DirectoryIsWritable(const fs::path& directory) {
   return true;
 }
 
+// Settings and journals go beside the program in a build tree or a copied
+// folder it can write to, never beside an installed one.
+bool KeepsFilesBesideProgram(const fs::path& program) {
+  return !platform::IsInstalledProgram(program.string()) && DirectoryIsWritable(program.parent_path());
+}
+
 }  // namespace
 
 std::string JournalDirSuffix(const std::string& shortDate, int year) {
@@ -30,20 +38,23 @@ std::string JournalDirSuffix(const std::string& shortDate, int year) {
   return std::string(1, static_cast<char>('0' + twoDigits / 10)) + static_cast<char>('0' + twoDigits % 10);
 }
 
+std::string SettingsFilePath(const std::string& programPath, const std::string& userConfigDir) {
+  const fs::path program = programPath;
+  if (KeepsFilesBesideProgram(program)) return fs::path(program).replace_extension(".ini").string();
+  std::error_code ignored;
+  fs::create_directories(userConfigDir, ignored);
+  return (fs::path(userConfigDir) / program.filename()).replace_extension(".ini").string();
+}
+
 AppState RunStartup(StartupEnvironment& env, const platform::Clock& clock) {
   AppState state;
   const fs::path program = env.ProgramPath();
   const fs::path programDir = program.parent_path();
-  const bool programDirWritable = DirectoryIsWritable(programDir);
-  const fs::path settingsDir = programDirWritable ? programDir : fs::path(env.UserConfigDir());
-  const fs::path journalParent = programDirWritable ? programDir : fs::path(env.UserDataDir());
+  const bool keepBeside = KeepsFilesBesideProgram(program);
+  const fs::path journalParent = keepBeside ? programDir : fs::path(env.UserDataDir());
 
-  state.paths.ArchivePath = (programDir / "quillon.bin").string();
-  state.paths.SettingsFile = (settingsDir / program.filename()).replace_extension(".ini").string();
-  if (!programDirWritable) {
-    std::error_code ignored;
-    fs::create_directories(settingsDir, ignored);
-  }
+  state.paths.ArchivePath = platform::FindDataFile(env.ProgramPath(), "quillon.bin");
+  state.paths.SettingsFile = SettingsFilePath(env.ProgramPath(), env.UserConfigDir());
 
   const std::string suffix = JournalDirSuffix(env.ShortDateText(), clock.NowLocal().year);
   state.paths.DefaultJournalDir = (journalParent / ("Journal." + suffix)).string();

@@ -53,4 +53,8 @@ std::string JournalDirSuffix(const std::string& shortDate, int year);
 
 AppState RunStartup(StartupEnvironment& env, const platform::Clock& clock);
 
+// A program's settings file: its own path with ".ini", or the same name in
+// `userConfigDir` (made when missing) when the program's folder is not writable.
+std::string SettingsFilePath(const std::string& programPath, const std::string& userConfigDir);
+
 }  // namespace settings

@@ -23,12 +23,23 @@ void LabelEffect::SetDepth(int pixels) {
   update();
 }
 
+void LabelEffect::SetAngle(int degrees) {
+  angle_ = degrees;
+  update();
+}
+
 void LabelEffect::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::TextAntialiasing);
   painter.setFont(font());
   const int flags = Qt::AlignCenter | Qt::TextWordWrap;
-  const QRect area = rect().adjusted(depth_, depth_, -depth_, -depth_);
+  QRect box = rect();
+  if (angle_ == 90) {
+    painter.translate(0, height());
+    painter.rotate(-90);
+    box = QRect(0, 0, height(), width());
+  }
+  const QRect area = box.adjusted(depth_, depth_, -depth_, -depth_);
   painter.setPen(shadow_);
   for (int step = depth_; step > 0; --step) painter.drawText(area.translated(step, step), flags, caption_);
   painter.setPen(highlight_);

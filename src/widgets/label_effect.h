@@ -15,6 +15,8 @@ class LabelEffect : public QWidget {
   const QString& Caption() const { return caption_; }
   void SetColours(QColor face, QColor highlight, QColor shadow);
   void SetDepth(int pixels);
+  // 0: written across; 90: written upwards, bottom to top.
+  void SetAngle(int degrees);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -25,6 +27,7 @@ class LabelEffect : public QWidget {
   QColor highlight_{255, 255, 0};
   QColor shadow_{64, 48, 0};
   int depth_ = 3;
+  int angle_ = 0;
 };
 
 }  // namespace widgets

@@ -45,6 +45,22 @@ class FakeEnvironment : public StartupEnvironment {
   bool cursorRegistered = false;
 };
 
+// Installed as <root>/prog/quillon with the data in <root>/share/quillon: the
+// archive is found there, and settings and journals go to the user's folders
+// although the program's folder is writable.
+TEST(Startup, AnInstalledProgramUsesTheDataFolderAndTheUsersFolders) {
+  TempDir dir;
+  FakeEnvironment env(dir);
+  const fs::path share = dir.path() / "share" / "quillon";
+  fs::create_directories(share);
+  WriteAll((share / "quillon.bin").string(), "PK");
+  const AppState state = RunStartup(env, FixedClock());
+  EXPECT_EQ(state.paths.ArchivePath, (share / "quillon.bin").string());
+  EXPECT_EQ(state.paths.SettingsFile, (dir.path() / "config" / "quillon.ini").string());
+  EXPECT_EQ(state.paths.DefaultJournalDir, (dir.path() / "data" / "Journal.98").string());
+  EXPECT_FALSE(fs::exists(dir.path() / "prog" / "Journal.98"));
+}
+
 TEST(Startup, DerivesPathsAndCreatesTheJournalDirectory) {
   TempDir dir;
   FakeEnvironment env(dir);

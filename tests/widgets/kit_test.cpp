@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "widgets/ellipsis_edit.h"
+#include "widgets/fountain_fill.h"
 #include "widgets/multiline_checkbox.h"
 #include "support/qt_app.h"
 
@@ -91,6 +92,25 @@ TEST(MultiLineCheckBoxTest, WrappedCaptionIsDrawnOnSeveralLines) {
   };
   EXPECT_TRUE(inkInRows(0, oneLine));
   EXPECT_TRUE(inkInRows(oneLine, 2 * oneLine));
+}
+
+TEST(FountainFillTest, BandsRunFromTheStartColourToTheEndColour) {
+  widgets::FountainFill fill;
+  fill.setGeometry(0, 0, 20, 128);
+  fill.SetColours(QColor(0, 200, 100), QColor(0, 64, 64));
+  fill.SetSteps(64);
+  const QImage picture = fill.grab().toImage();
+  EXPECT_EQ(picture.pixelColor(10, 0), QColor(0, 200, 100));
+  EXPECT_EQ(picture.pixelColor(10, 127), QColor(0, 64, 64));
+  // 64 bands of two rows each, every band one step darker than the one above.
+  int bands = 1;
+  for (int y = 1; y < 128; ++y) {
+    if (picture.pixelColor(10, y) == picture.pixelColor(10, y - 1)) continue;
+    ++bands;
+    EXPECT_LT(picture.pixelColor(10, y).green(), picture.pixelColor(10, y - 1).green()) << y;
+    EXPECT_EQ(y % 2, 0) << y;
+  }
+  EXPECT_EQ(bands, 64);
 }
 
 }  // namespace
