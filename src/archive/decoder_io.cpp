@@ -63,20 +63,44 @@ constexpr std::size_t kSlack = 16;
 constexpr std::uint64_t kFirstRoom = 64 * 1024;
 }  // namespace
 
-MemberOutput::MemberOutput(std::vector<std::uint8_t>& out, std::uint64_t limit)
-    : out_(out), start_(out.size()), limit_(limit) {
+MemberOutput::MemberOutput(std::vector<std::uint8_t>& out, std::uint64_t limit, MemberSink* sink)
+    : out_(out), start_(out.size()), limit_(limit), sink_(sink) {
   pos_ = room_end_ = out_.data() + start_;
 }
 
+MemberOutput::~MemberOutput() {
+  if (!sink_) {
+    Finish();
+  } else if (!finished_) {
+    out_.resize(start_);
+  }
+}
+
+void MemberOutput::Slide() {
+  const auto held = static_cast<std::size_t>(pos_ - begin());
+  if (held <= kStreamWindow) return;
+  const std::size_t handed = held - kStreamWindow;
+  sink_->Write(begin(), handed);
+  std::memmove(begin(), begin() + handed, kStreamWindow);
+  flushed_ += handed;
+  pos_ = begin() + kStreamWindow;
+  const auto room = static_cast<std::uint64_t>(room_end_ - begin());
+  room_end_ = begin() + std::min(room, limit_ - flushed_);
+}
+
 void MemberOutput::MakeRoom(std::size_t n) {
-  const std::uint64_t produced = Produced();
+  if (sink_ && static_cast<std::size_t>(pos_ - begin()) + n > kStreamHold) Slide();
+  const auto held = static_cast<std::uint64_t>(pos_ - begin());
   const std::uint64_t room = static_cast<std::uint64_t>(room_end_ - begin());
-  if (room >= limit_) return;  // all the declared size is there already
-  std::uint64_t wanted = std::max<std::uint64_t>({room * 2, produced + n, kFirstRoom});
-  wanted = std::min(wanted, limit_);
+  const std::uint64_t left = limit_ - flushed_;  // the most the room must ever hold
+  if (room >= left) return;  // all the declared size is there already
+  std::uint64_t wanted = std::max<std::uint64_t>({room * 2, held + n, kFirstRoom});
+  if (sink_) wanted = std::min<std::uint64_t>(wanted, std::max<std::uint64_t>(kStreamHold, held + n));
+  wanted = std::min(wanted, left);
+  if (room >= wanted) return;
   if (wanted > out_.max_size() - start_ - kSlack) throw std::bad_alloc();
   out_.resize(start_ + static_cast<std::size_t>(wanted) + kSlack);
-  pos_ = begin() + produced;
+  pos_ = begin() + held;
   room_end_ = begin() + wanted;
 }
 
@@ -88,7 +112,10 @@ void MemberOutput::CopyFromBack(std::size_t distance, std::size_t length) {
 void MemberOutput::CopyFromBackUpToLimit(std::size_t distance, std::size_t length) {
   length = static_cast<std::size_t>(std::min<std::uint64_t>(length, limit_ - Produced()));
   if (static_cast<std::size_t>(room_end_ - pos_) < length) MakeRoom(length);
-  std::size_t produced = static_cast<std::size_t>(Produced());
+  if (flushed_ > 0 && distance > static_cast<std::size_t>(pos_ - begin())) {
+    throw DamagedDataError("distance too far back");  // never for the methods read here
+  }
+  std::uint64_t produced = Produced();
   std::uint8_t* p = pos_;
   // Bytes before the member's start are zeros.
   while (length > 0 && distance > produced) {
@@ -104,7 +131,17 @@ void MemberOutput::CopyFromBackUpToLimit(std::size_t distance, std::size_t lengt
 void MemberOutput::Finish() {
   if (finished_) return;
   finished_ = true;
-  out_.resize(start_ + static_cast<std::size_t>(Produced()));
+  const auto held = static_cast<std::size_t>(pos_ - begin());
+  if (sink_) {
+    if (held > 0) sink_->Write(begin(), held);
+    flushed_ += held;
+    pos_ = begin();
+    out_.resize(start_);
+    out_.shrink_to_fit();
+    pos_ = room_end_ = out_.data() + start_;
+    return;
+  }
+  out_.resize(start_ + held);
 }
 
 }  // namespace archive

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "archive/error.h"
+#include "archive/stream.h"
 
 namespace archive {
 
@@ -123,15 +124,22 @@ class BitInput {
 
 // The decoded bytes of one member, appended to the extraction's output.
 // Decoders that copy from earlier output see zeros before the member's start.
+// With a sink, the output holds no more than about kStreamHold bytes: older
+// bytes go to the sink, and the last kStreamWindow stay for copies from back.
 class MemberOutput {
  public:
+  static constexpr std::size_t kStreamWindow = 64 * 1024;  // past every method's farthest copy (32 KB)
+  static constexpr std::size_t kStreamHold = 1024 * 1024;
+
   // `limit` is the uncompressed size the directory record declares.
-  MemberOutput(std::vector<std::uint8_t>& out, std::uint64_t limit);
-  ~MemberOutput() { Finish(); }
+  MemberOutput(std::vector<std::uint8_t>& out, std::uint64_t limit, MemberSink* sink = nullptr);
+  // Without a sink, finishes; with one, an output never finished (a decoder
+  // that failed) hands nothing more to the sink.
+  ~MemberOutput();
   MemberOutput(const MemberOutput&) = delete;
   MemberOutput& operator=(const MemberOutput&) = delete;
 
-  std::uint64_t Produced() const { return static_cast<std::uint64_t>(pos_ - begin()); }
+  std::uint64_t Produced() const { return flushed_ + static_cast<std::uint64_t>(pos_ - begin()); }
   std::uint64_t Limit() const { return limit_; }
   bool Full() const { return Produced() >= limit_; }
 
@@ -149,20 +157,28 @@ class MemberOutput {
   // Like CopyFromBack, but stops quietly at the limit.
   void CopyFromBackUpToLimit(std::size_t distance, std::size_t length);
 
-  // Direct access for fast decoders: room for at least `n` bytes from pos().
+  // Direct access for fast decoders: room for at least `n` bytes from pos()
+  // (up to the limit). begin() is the oldest byte still held: with a sink,
+  // at least kStreamWindow bytes before pos() once that many are produced.
   void MakeRoom(std::size_t n);
   std::uint8_t* begin() { return out_.data() + start_; }
   const std::uint8_t* begin() const { return out_.data() + start_; }
   std::uint8_t*& pos() { return pos_; }
   std::uint8_t* room_end() { return room_end_; }
 
-  // Shrinks the output to the bytes produced (also done on destruction).
+  // Shrinks the output to the bytes produced (also done on destruction);
+  // with a sink, hands it the rest and leaves the output as it was before.
   void Finish();
 
  private:
+  // Hands all but the last kStreamWindow bytes held to the sink.
+  void Slide();
+
   std::vector<std::uint8_t>& out_;
   std::size_t start_;
   std::uint64_t limit_;
+  MemberSink* sink_;
+  std::uint64_t flushed_ = 0;  // bytes handed to the sink
   std::uint8_t* pos_;
   std::uint8_t* room_end_;  // end of the writable room, never past the limit
   bool finished_ = false;

@@ -22,6 +22,10 @@ constexpr std::array<char16_t, 128> kCodePage437High{
 }  // namespace
 
 std::string NormaliseMemberName(std::string_view stored, bool storedAsUtf8) {
+  // A name flagged as UTF-8 that is not well-formed UTF-8 (an overlong form,
+  // a surrogate, a code point past U+10FFFF) is read as code page 437, so
+  // no forged character gets through.
+  storedAsUtf8 = storedAsUtf8 && platform::IsValidUtf8(stored);
   std::string name;
   name.reserve(stored.size());
   for (const char c : stored) {

@@ -92,6 +92,42 @@ class ArchivePieceSource final : public PieceSource {
   std::function<void()> beforePiece_;
 };
 
+// The most bytes `compressedSize` bytes of a method can decode to, so that a
+// declared size no data could reach is refused before anything is reserved.
+// Stored data decodes to itself. A deflate match of 258 bytes takes two bits
+// at the least (1032:1). A reduce match takes three symbols of one bit at the
+// least for at most 385 bytes (129 bytes a bit, 1032:1). An implode match
+// takes at least 9 bits for 65 bytes or 17 bits for 321 (19 bytes a bit,
+// 152:1). A shrink code has at least 9 bits and its string at most 8193
+// bytes. A little slack covers block headers and the last partial byte.
+std::uint64_t MostOutput(std::uint16_t method, std::uint64_t compressedSize) {
+  constexpr std::uint64_t kSlack = 1024;
+  switch (method) {
+    case 0: return compressedSize;
+    case 1: return (compressedSize * 8 / 9 + 1) * 8193;
+    case 6: return compressedSize * 152 + kSlack;
+    default: return compressedSize * 1032 + kSlack;  // deflate (8) and reduce (2..5)
+  }
+}
+
+// Hands decoded bytes on while keeping their count and CRC.
+class CheckingSink final : public MemberSink {
+ public:
+  explicit CheckingSink(MemberSink& next) : next_(next) {}
+  void Write(const std::uint8_t* data, std::size_t size) override {
+    crc_ = UpdateCrc32(crc_, data, size);
+    count_ += size;
+    next_.Write(data, size);
+  }
+  std::uint32_t Crc() const { return ~crc_; }
+  std::uint64_t Count() const { return count_; }
+
+ private:
+  MemberSink& next_;
+  std::uint32_t crc_ = 0xFFFFFFFFu;
+  std::uint64_t count_ = 0;
+};
+
 class BusyCursor {
  public:
   explicit BusyCursor(ReaderEvents& events) : events_(events) { events_.SetBusyCursor(true); }
@@ -326,6 +362,9 @@ void TArchiveReader::ReadCentralRecords(std::uint32_t count, bool merge) {
     std::optional<TArchiveEntry> entry = ReadCentralRecord();
     if (!entry) {
       stream_->Seek(position, SeekOrigin::Begin);
+      // A rebuilt directory counts what the scan found; only a stored one
+      // that ends before the records it declares is cut short.
+      if (!merge) events_.DirectoryCutShort(i, count);
       return;
     }
     entry->recordPosition = position;
@@ -374,6 +413,15 @@ struct TArchiveReader::ExtractionScope {
 };
 
 std::size_t TArchiveReader::ExtractToStream(std::vector<std::uint8_t>& out, const std::string& name) {
+  return Extract(out, nullptr, name);
+}
+
+std::size_t TArchiveReader::ExtractToSink(MemberSink& sink, const std::string& name) {
+  std::vector<std::uint8_t> window;
+  return Extract(window, &sink, name);
+}
+
+std::size_t TArchiveReader::Extract(std::vector<std::uint8_t>& out, MemberSink* sink, const std::string& name) {
   cancel_ = false;
   ExtractionScope scope{*this};
   Open();
@@ -383,11 +431,34 @@ std::size_t TArchiveReader::ExtractToStream(std::vector<std::uint8_t>& out, cons
     entry.selected = Selects(entry);
     if (entry.selected) selected.push_back(&entry);
   });
+  RefuseOverlaps(selected);
   std::size_t extracted = 0;
   for (TArchiveEntry* entry : selected) {
-    if (ExtractEntry(*entry, out)) ++extracted;
+    if (ExtractEntry(*entry, out, sink)) ++extracted;
   }
   return extracted;
+}
+
+// Members whose data share bytes would let a small archive decode the same
+// data again and again (hundreds of records pointing into one stream): the
+// archive is refused before anything is decoded. A member spans its local
+// header and its compressed data.
+void TArchiveReader::RefuseOverlaps(const std::vector<TArchiveEntry*>& selected) {
+  if (selected.size() < 2) return;
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> spans;
+  spans.reserve(selected.size());
+  for (const TArchiveEntry* entry : selected) {
+    if (entry->flags & kFlagEncrypted) continue;  // refused on its own
+    SkipLocalHeader(*entry);
+    const auto dataStart = static_cast<std::uint64_t>(stream_->Position());
+    spans.emplace_back(entry->localHeaderOffset, dataStart + entry->compressedSize);
+  }
+  std::sort(spans.begin(), spans.end());
+  for (std::size_t i = 1; i < spans.size(); ++i) {
+    if (spans[i].first < spans[i - 1].second) {
+      throw ArchiveError(ArchiveErrorKind::FatalUnzip, "Overlapping members in archive: it is refused");
+    }
+  }
 }
 
 bool TArchiveReader::Selects(const TArchiveEntry& entry) const {
@@ -404,19 +475,20 @@ bool TArchiveReader::Selects(const TArchiveEntry& entry) const {
 
 // Returns false for a member skipped with a message; throws on data that
 // is missing, damaged or fails its CRC check.
-bool TArchiveReader::ExtractEntry(TArchiveEntry& entry, std::vector<std::uint8_t>& out) {
+bool TArchiveReader::ExtractEntry(TArchiveEntry& entry, std::vector<std::uint8_t>& out, MemberSink* sink) {
   SkipLocalHeader(entry);
   const std::string name = entry.FullName();
   if (entry.flags & kFlagEncrypted) {
     throw ArchiveError(ArchiveErrorKind::FatalUnzip, "Cannot read encrypted member " + name);
   }
   const std::size_t start = out.size();
-  if (!DecodeEntry(entry, out)) return false;
-  if (out.size() - start != entry.uncompressedSize) {
+  const std::optional<DecodedMember> decoded = DecodeEntry(entry, out, sink);
+  if (!decoded) return false;
+  if (decoded->size != entry.uncompressedSize) {
     out.resize(start);
     throw ArchiveError(ArchiveErrorKind::FatalUnzip, "Damaged data in member " + name);
   }
-  if (Crc32(out.data() + start, out.size() - start) != entry.crc32) {
+  if (decoded->crc != entry.crc32) {
     out.resize(start);
     throw ArchiveError(ArchiveErrorKind::FatalUnzip, "CRC error in member " + name);
   }
@@ -435,20 +507,29 @@ void TArchiveReader::SkipLocalHeader(const TArchiveEntry& entry) {
 // Appends the decoded member to `out`. A member of an unknown method, or one
 // whose decoder runs out of memory, adds nothing: the user is told and the
 // extraction goes on with the next member (false).
-bool TArchiveReader::DecodeEntry(const TArchiveEntry& entry, std::vector<std::uint8_t>& out) {
+std::optional<TArchiveReader::DecodedMember> TArchiveReader::DecodeEntry(const TArchiveEntry& entry,
+                                                                          std::vector<std::uint8_t>& out,
+                                                                          MemberSink* sink) {
   const MethodDecoder* decoder = FindMethodDecoder(entry.method);
   if (!decoder) {
     events_.ShowMessage("Zip Error", "Unknown Compression Method");
-    return false;
+    return std::nullopt;
+  }
+  if (entry.uncompressedSize > MostOutput(entry.method, entry.compressedSize)) {
+    // No data of that size could decode to the declared size.
+    throw ArchiveError(ArchiveErrorKind::FatalUnzip, "Damaged data in member " + entry.FullName());
   }
   const std::size_t start = out.size();
+  std::optional<CheckingSink> checking;
+  if (sink) checking.emplace(*sink);
   try {
     ArchivePieceSource source(*stream_, entry.compressedSize, [this, decoder] {
       if (decoder->yieldsBeforePieces) YieldAndCheckCancel();
     });
     BitInput input(source);
-    MemberOutput output(out, entry.uncompressedSize);
+    MemberOutput output(out, entry.uncompressedSize, checking ? &*checking : nullptr);
     decoder->decode(input, output, entry.flags);
+    output.Finish();
   } catch (const DamagedDataError&) {
     out.resize(start);
     throw ArchiveError(ArchiveErrorKind::FatalUnzip, "Damaged data in member " + entry.FullName());
@@ -456,9 +537,10 @@ bool TArchiveReader::DecodeEntry(const TArchiveEntry& entry, std::vector<std::ui
     out.resize(start);
     out.shrink_to_fit();  // gives back what the decoder had grown
     events_.ShowMessage("Error", std::string("*** ") + decoder->name + " out of memory ***");
-    return false;
+    return std::nullopt;
   }
-  return true;
+  if (checking) return DecodedMember{checking->Count(), checking->Crc()};
+  return DecodedMember{out.size() - start, Crc32(out.data() + start, out.size() - start)};
 }
 
 // ------------------------------------------------------------- Entry points
@@ -495,6 +577,16 @@ void LoadArchiveMember(const std::string& archivePath, const std::string& member
 void LoadArchiveMemberFromBytes(const std::vector<std::uint8_t>& archive, const std::string& memberName,
                                 std::vector<std::uint8_t>& buffer, ReaderEvents& events) {
   LoadMember([&archive](TArchiveReader& reader) { reader.SetArchiveBytes(archive); }, memberName, buffer, events);
+}
+
+std::size_t WriteArchiveMember(const std::string& archivePath, const std::string& memberName, MemberSink& sink,
+                               ReaderEvents& events) {
+  TArchiveReader reader(events);
+  reader.incompleteZipMode = IncompleteZipMode::izAssumeBad;
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(archivePath, error);
+  reader.SetZipName(error ? archivePath : absolute.string());
+  return reader.ExtractToSink(sink, memberName);
 }
 
 std::vector<TArchiveEntry> ListArchive(const std::string& archivePath, ReaderEvents& events) {

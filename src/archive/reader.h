@@ -37,6 +37,9 @@ class ReaderEvents {
   virtual void ShowMessage(const std::string& /*caption*/, const std::string& /*text*/) {}
   // The busy pointer while a damaged archive is scanned.
   virtual void SetBusyCursor(bool /*busy*/) {}
+  // The stored directory ended after `read` of the `declared` records it
+  // announces; the entries read are kept.
+  virtual void DirectoryCutShort(std::uint32_t /*read*/, std::uint32_t /*declared*/) {}
 };
 
 // Remembers everything the reader asked of the user interface.
@@ -52,11 +55,13 @@ class RecordingReaderEvents : public ReaderEvents {
   }
   void ShowMessage(const std::string& caption, const std::string& text) override { messages.push_back({caption, text}); }
   void SetBusyCursor(bool busy) override { cursorChanges.push_back(busy); }
+  void DirectoryCutShort(std::uint32_t read, std::uint32_t declared) override { cutShort.push_back({read, declared}); }
 
   int yields = 0;
   std::function<void()> onYield;  // runs at each yield, e.g. to cancel
   std::vector<Message> messages;
   std::vector<bool> cursorChanges;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> cutShort;  // records read, records declared
 };
 
 // The events LoadArchiveMember uses unless given others. The program sets
@@ -156,7 +161,13 @@ class TArchiveReader {
 
   // Appends every member `name` selects to `out`, in archive order; returns
   // how many were extracted (members of an unknown method are skipped).
+  // Refuses (FatalUnzip) selected members whose data overlap, and a member
+  // whose declared size its compressed size could never decode to.
   std::size_t ExtractToStream(std::vector<std::uint8_t>& out, const std::string& name);
+  // The same, handing the bytes to `sink` as they are decoded, so that no
+  // more than about a megabyte of a member is held at once. A member that
+  // fails its checks has been handed on in part when the error comes.
+  std::size_t ExtractToSink(MemberSink& sink, const std::string& name);
 
   // Opens the archive and reads its directory if not held already.
   void Open();
@@ -182,9 +193,16 @@ class TArchiveReader {
   void ReadCentralRecords(std::uint32_t count, bool merge);
   std::optional<TArchiveEntry> ReadCentralRecord();
   bool Selects(const TArchiveEntry& entry) const;
-  bool ExtractEntry(TArchiveEntry& entry, std::vector<std::uint8_t>& out);
+  struct DecodedMember {
+    std::uint64_t size;
+    std::uint32_t crc;
+  };
+  std::size_t Extract(std::vector<std::uint8_t>& out, MemberSink* sink, const std::string& name);
+  void RefuseOverlaps(const std::vector<TArchiveEntry*>& selected);
+  bool ExtractEntry(TArchiveEntry& entry, std::vector<std::uint8_t>& out, MemberSink* sink);
   void SkipLocalHeader(const TArchiveEntry& entry);
-  bool DecodeEntry(const TArchiveEntry& entry, std::vector<std::uint8_t>& out);
+  std::optional<DecodedMember> DecodeEntry(const TArchiveEntry& entry, std::vector<std::uint8_t>& out,
+                                           MemberSink* sink);
   void YieldAndCheckCancel();
 
   ReaderEvents& events_;
@@ -214,6 +232,11 @@ void LoadArchiveMember(const std::string& archivePath, const std::string& member
 // The same for an archive held in memory.
 void LoadArchiveMemberFromBytes(const std::vector<std::uint8_t>& archive, const std::string& memberName,
                                 std::vector<std::uint8_t>& buffer, ReaderEvents& events = DefaultReaderEvents());
+
+// Hands the bytes of every member `memberName` selects to `sink` as they are
+// decoded, as LoadArchiveMember selects them; returns how many members.
+std::size_t WriteArchiveMember(const std::string& archivePath, const std::string& memberName, MemberSink& sink,
+                               ReaderEvents& events = DefaultReaderEvents());
 
 // The directory of an archive in archive order, read as LoadArchiveMember
 // reads it.

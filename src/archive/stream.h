@@ -10,6 +10,14 @@
 
 namespace archive {
 
+// Where decoded bytes go when they are written out as they are decoded
+// rather than held whole in memory.
+class MemberSink {
+ public:
+  virtual ~MemberSink() = default;
+  virtual void Write(const std::uint8_t* data, std::size_t size) = 0;
+};
+
 // The numbers are the ones "Invalid seek origin (%d)" reports.
 enum class SeekOrigin { Begin = 0, Current = 1, End = 2 };
 

@@ -1,5 +1,8 @@
 #include <array>
+#include <functional>
 #include <memory>
+#include <queue>
+#include <vector>
 
 #include "archive/legacy_methods.h"
 
@@ -21,6 +24,11 @@ class Unshrinker {
     for (unsigned code = 0; code < 256; ++code) suffix_[code] = static_cast<std::uint8_t>(code);
     parent_.fill(kNoParent);
     free_.fill(true);
+    children_.fill(0);
+    leafSlot_.fill(kNotLeaf);
+    std::vector<std::uint16_t> all;
+    for (unsigned code = kFirstFreeCode; code < kCodeCount; ++code) all.push_back(static_cast<std::uint16_t>(code));
+    freeCodes_ = FreeCodes(std::greater<>(), std::move(all));
   }
 
   void Run() {
@@ -80,31 +88,60 @@ class Unshrinker {
     return first;
   }
 
+  // The new code is the lowest free one.
   void AddCode(unsigned parent, std::uint8_t last) {
-    while (nextFree_ < kCodeCount && !free_[nextFree_]) ++nextFree_;
-    if (nextFree_ == kCodeCount) return;  // the table is full until a clear
-    parent_[nextFree_] = static_cast<std::int16_t>(parent);
-    suffix_[nextFree_] = last;
-    free_[nextFree_] = false;
+    if (freeCodes_.empty()) return;  // the table is full until a clear
+    const unsigned code = freeCodes_.top();
+    freeCodes_.pop();
+    parent_[code] = static_cast<std::int16_t>(parent);
+    suffix_[code] = last;
+    free_[code] = false;
+    if (children_[parent]++ == 0) DropLeaf(parent);
+    if (children_[code] == 0) AddLeaf(code);
   }
 
-  // Frees every code that no code in use continues. A freed code keeps its
-  // string until it is given out again.
+  // Frees every code in use that no code in use continues (the leaves). A
+  // freed code keeps its string until it is given out again. The leaves are
+  // kept in a list, so a clear costs in proportion to what it frees rather
+  // than to the size of the table.
   void PartialClear() {
-    std::array<bool, kCodeCount> isParent{};
-    for (unsigned code = kFirstFreeCode; code < kCodeCount; ++code) {
-      if (!free_[code]) isParent[static_cast<unsigned>(parent_[code])] = true;
+    std::vector<std::uint16_t> freed;
+    freed.swap(leaves_);
+    for (const std::uint16_t code : freed) {
+      leafSlot_[code] = kNotLeaf;
+      free_[code] = true;
+      freeCodes_.push(code);
     }
-    for (unsigned code = kFirstFreeCode; code < kCodeCount; ++code) {
-      if (!isParent[code]) free_[code] = true;
+    for (const std::uint16_t code : freed) {
+      const auto parent = static_cast<unsigned>(parent_[code]);
+      if (--children_[parent] == 0 && parent >= kFirstFreeCode && !free_[parent]) AddLeaf(parent);
     }
-    nextFree_ = kFirstFreeCode;
+  }
+
+  void AddLeaf(unsigned code) {
+    leafSlot_[code] = static_cast<std::uint16_t>(leaves_.size());
+    leaves_.push_back(static_cast<std::uint16_t>(code));
+  }
+
+  void DropLeaf(unsigned code) {
+    const std::uint16_t slot = leafSlot_[code];
+    if (slot == kNotLeaf) return;
+    leaves_[slot] = leaves_.back();
+    leafSlot_[leaves_[slot]] = slot;
+    leaves_.pop_back();
+    leafSlot_[code] = kNotLeaf;
   }
 
   BitInput& in_;
   MemberOutput& out_;
   unsigned codeSize_ = kMinCodeSize;
-  unsigned nextFree_ = kFirstFreeCode;
+  using FreeCodes = std::priority_queue<std::uint16_t, std::vector<std::uint16_t>, std::greater<>>;
+  static constexpr std::uint16_t kNotLeaf = 0xFFFF;
+
+  FreeCodes freeCodes_;  // free codes, lowest first
+  std::array<std::uint16_t, kCodeCount> children_;  // codes in use that continue each code
+  std::vector<std::uint16_t> leaves_;               // codes in use from 257 up without children
+  std::array<std::uint16_t, kCodeCount> leafSlot_;  // where each leaf stands in leaves_
   std::array<std::int16_t, kCodeCount> parent_;
   std::array<bool, kCodeCount> free_;
   std::array<std::uint8_t, kCodeCount> suffix_{};

@@ -94,6 +94,25 @@ Bytes Decode(const Bytes& packed, std::uint64_t declared, void (*decode)(BitInpu
 
 void InflateStream(BitInput& in, MemberOutput& out) { Inflate(in, out); }
 
+TEST(Shrink, AFloodOfClearsFreesLeavesOnlyAndKeepsFreedStrings) {
+  // 9-bit codes: a b c, clear, 257 and 258 as they are being defined
+  // ("cc", "ccc"), 200000 clears (the first frees 258, the next 257, the
+  // rest nothing), then 258 again: free, it still stands for "ccc", and as
+  // the code being defined it gives "ccc" plus its first byte.
+  std::vector<unsigned> codes{'a', 'b', 'c', 256, 2, 257, 258};
+  for (int i = 0; i < 200000; ++i) codes.insert(codes.end(), {256, 2});
+  codes.push_back(258);
+  Bytes packed;
+  std::uint32_t buffer = 0;
+  unsigned count = 0;
+  for (const unsigned code : codes) {
+    buffer |= code << count;
+    for (count += 9; count >= 8; count -= 8, buffer >>= 8) packed.push_back(static_cast<std::uint8_t>(buffer));
+  }
+  if (count > 0) packed.push_back(static_cast<std::uint8_t>(buffer));
+  EXPECT_EQ(Decode(packed, 12, Unshrink), ziptest::Text("abcccccccccc"));
+}
+
 TEST(Inflate, HandMadeBlocks) {
   // Fixed codes: "a" then a match of length 3 at distance 1, end of block.
   // Bits: 1 (final), 01 (fixed), 'a' = 0x61 -> 8-bit code 0x91, length
@@ -116,6 +135,78 @@ TEST(Inflate, DamageIsDetected) {
   for (const auto& [what, stream] : cases) EXPECT_THROW(Decode(stream, 100, InflateStream), DamagedDataError) << what;
   // More output than declared.
   EXPECT_THROW(Decode({0x01, 0x03, 0x00, 0xFC, 0xFF, 'x', 'y', 'z'}, 2, InflateStream), DamagedDataError);
+}
+
+// ------------------------------------------------------- streamed extraction
+
+// Keeps what it is handed and the largest piece.
+class KeepingSink final : public MemberSink {
+ public:
+  void Write(const std::uint8_t* data, std::size_t size) override {
+    bytes.insert(bytes.end(), data, data + size);
+    largest = std::max(largest, size);
+  }
+  Bytes bytes;
+  std::size_t largest = 0;
+};
+
+// Deflate with the fixed codes: `literals` as they are, then `repeats`
+// matches of 258 bytes at distance 32768, the farthest a match may reach.
+Bytes FarMatches(const Bytes& literals, std::size_t repeats) {
+  Bytes out;
+  std::uint32_t buffer = 0;
+  unsigned count = 0;
+  auto bits = [&](std::uint32_t value, unsigned n) {  // least significant bit first
+    for (unsigned i = 0; i < n; ++i) {
+      buffer |= ((value >> i) & 1u) << count;
+      if (++count == 8) {
+        out.push_back(static_cast<std::uint8_t>(buffer));
+        buffer = count = 0;
+      }
+    }
+  };
+  auto code = [&](std::uint32_t value, unsigned n) {  // Huffman codes: most significant bit first
+    for (unsigned i = n; i-- > 0;) bits((value >> i) & 1u, 1);
+  };
+  bits(1, 1);  // final block
+  bits(1, 2);  // fixed codes
+  for (const std::uint8_t byte : literals) byte < 144 ? code(0x30 + byte, 8) : code(0x190 + byte - 144, 9);
+  for (std::size_t i = 0; i < repeats; ++i) {
+    code(0xC5, 8);      // length symbol 285: 258
+    code(29, 5);        // distance code 29: 24577 + 13 extra bits
+    bits(8191, 13);
+  }
+  code(0, 7);  // end of block
+  if (count > 0) out.push_back(static_cast<std::uint8_t>(buffer));
+  return out;
+}
+
+TEST(StreamedExtraction, GivesTheSameBytesInPiecesOfBoundedSize) {
+  // Members of a few megabytes, with copies reaching back across the point
+  // where the held bytes are handed on.
+  const Bytes noise = SampleData(32768, 3);
+  Bytes repeated;
+  while (repeated.size() < 32768 + 8000 * 258) repeated.insert(repeated.end(), noise.begin(), noise.end());
+  repeated.resize(32768 + 8000 * 258);
+  const Bytes stored = SampleData(3'000'000, 11);
+  const Bytes shrunk = SampleData(1'500'000, 12);
+  const Bytes imploded = SampleData(1'500'000, 13);
+  const std::vector<std::pair<ziptest::MemberSpec, const Bytes*>> cases{
+      {Member("d.bin", 8, 0, repeated, FarMatches(noise, 8000)), &repeated},
+      {Member("s.bin", 0, 0, stored, stored), &stored},
+      {Member("u.bin", 1, 0, shrunk, ziptest::Shrink(shrunk, 0)), &shrunk},
+      {Member("i.bin", 6, kFlagLargeWindow | kFlagLiteralTree, imploded,
+              ziptest::Implode(imploded, true, true)), &imploded},
+  };
+  for (const auto& [member, plain] : cases) {
+    SCOPED_TRACE(member.name);
+    TArchiveReader reader;
+    reader.SetArchiveBytes(ziptest::BuildArchive({member}).bytes);
+    KeepingSink sink;
+    EXPECT_EQ(reader.ExtractToSink(sink, "*"), 1u);
+    EXPECT_TRUE(sink.bytes == *plain);
+    EXPECT_LE(sink.largest, MemberOutput::kStreamHold);
+  }
 }
 
 }  // namespace

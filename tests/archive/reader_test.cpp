@@ -516,5 +516,83 @@ TEST(ZipStreams, SeekOriginsAndMessages) {
   EXPECT_EQ(StreamMessage(8), "");
 }
 
+// --------------------------------------------------------- hostile archives
+
+void Put32(Bytes& bytes, std::size_t at, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+std::string ErrorOf(const Bytes& archive, const std::string& name) {
+  try {
+    LoadText(archive, name);
+  } catch (const ArchiveError& error) {
+    return error.what();
+  }
+  return "";
+}
+
+TEST(HostileArchives, OverlappingMembersAreRefused) {
+  // The central record of a.txt is widened over the local header and data
+  // of b.txt, the way one stream is shared by many records in a ZIP bomb.
+  ziptest::ArchiveLayout layout =
+      ziptest::BuildArchive({Stored("a.txt", Text("alpha")), Stored("b.txt", Text("bravo"))});
+  Bytes& bytes = layout.bytes;
+  const std::uint32_t widened = layout.centralOffset - 30 - 5;  // from a's data to the central directory
+  const Bytes aData(bytes.begin() + 35, bytes.begin() + 35 + widened);
+  Put32(bytes, layout.centralOffset + 16, ziptest::Crc(aData));
+  Put32(bytes, layout.centralOffset + 20, widened);
+  Put32(bytes, layout.centralOffset + 24, widened);
+  EXPECT_EQ(ErrorOf(bytes, "*"), "Overlapping members in archive: it is refused");
+  // Alone, each member decodes as its record says.
+  EXPECT_EQ(LoadText(bytes, "b.txt"), "bravo");
+  EXPECT_EQ(LoadText(bytes, "a.txt"), std::string(aData.begin(), aData.end()));
+}
+
+TEST(HostileArchives, DeclaredSizesNoDataCouldReachAreRefused) {
+  // Five bytes of data declared as nearly 4 GB, for methods with different
+  // bounds; each is refused before any room is made for it.
+  for (const std::uint16_t method : {0, 1, 2, 6, 8}) {
+    SCOPED_TRACE(method);
+    ziptest::MemberSpec member = Stored("big.bin", Text("12345"));
+    member.method = method;
+    member.size = 0xFFFFFFF0u;
+    EXPECT_EQ(ErrorOf(ziptest::BuildArchive({member}).bytes, "*"), "Damaged data in member big.bin");
+  }
+}
+
+TEST(HostileArchives, ADirectoryCutShortKeepsItsEntriesAndSaysSo) {
+  ziptest::ArchiveLayout layout =
+      ziptest::BuildArchive({Stored("a.txt", Text("alpha")), Stored("b.txt", Text("bravo"))});
+  layout.bytes[layout.endOffset + 10] = 3;  // the end record announces a third entry
+  layout.bytes[layout.endOffset + 8] = 3;
+  const ziptest::TempFile file(layout.bytes);
+  RecordingReaderEvents events;
+  EXPECT_EQ(ListArchive(file.path(), events).size(), 2u);
+  EXPECT_EQ(events.cutShort, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{2, 3}}));
+  EXPECT_TRUE(events.messages.empty());
+  EXPECT_EQ(LoadText(layout.bytes, "*"), "alphabravo");
+}
+
+TEST(HostileArchives, MalformedUtf8NamesAreReadAsCodePage437) {
+  struct Case {
+    const char* stored;
+    const char* read;
+  };
+  const Case cases[] = {
+      {"ok-\xC3\xA9.txt", "ok-\xC3\xA9.txt"},          // well-formed: as it is
+      {"a\xC0\x8A.txt", "a\xE2\x94\x94\xC3\xA8.txt"},  // overlong line break: box corner, e grave
+      {"b\xED\xA0\x80", "b\xCF\x86\xC3\xA1\xC3\x87"},  // a surrogate
+      {"c\xF4\x90\x80\x80", "c\xE2\x8C\xA0\xC3\x89\xC3\x87\xC3\x87"},  // past U+10FFFF
+  };
+  for (const Case& c : cases) {
+    ziptest::MemberSpec member = Stored(c.stored, Text("x"));
+    member.flags = kFlagUtf8Name;
+    const ziptest::TempFile file(ziptest::BuildArchive({member}).bytes);
+    const std::vector<TArchiveEntry> entries = ListArchive(file.path());
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].FullName(), c.read) << c.stored;
+  }
+}
+
 }  // namespace
 }  // namespace archive

@@ -1,27 +1,18 @@
 // Runs the quillon-tool program as a user would.
 #include <gtest/gtest.h>
 
+#include "tool_run.h"
+
 #include <array>
 #include <cstdio>
+#include <regex>
 #include <string>
 #include <sys/wait.h>
 
 namespace {
 
-struct ToolRun {
-  int exitCode;
-  std::string out;
-};
-
-ToolRun Tool(const std::string& args) {
-  const std::string command = std::string(QUILLON_TOOL) + " " + args + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  std::array<char, 4096> buffer;
-  while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
+using testing_support::Tool;
+using testing_support::ToolRun;
 
 TEST(QuillonToolCast, PrintsLinesAndOverview) {
   const ToolRun run = Tool("cast --seed 22 --method modern --no-duplicates");
@@ -67,11 +58,20 @@ TEST(QuillonToolCast, MethodsAndSeedsSelectTheCast) {
 
 TEST(QuillonToolCast, BadUsageExitsTwo) {
   for (const char* args : {"", "nonsense", "cast --seed", "cast --seed -1", "cast --seed 4294967296",
-                           "cast --seed 12x", "cast --method Coin", "cast --method", "cast --bogus"}) {
+                           "cast --seed 12x", "cast --method Coin", "cast --method", "cast --bogus", "--bogus"}) {
     const ToolRun run = Tool(args);
     EXPECT_EQ(run.exitCode, 2) << args;
     EXPECT_EQ(run.out, "") << args;
   }
+}
+
+TEST(QuillonToolCast, HelpAndVersionAnswerAndExitZero) {
+  const ToolRun help = Tool("--help");
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_EQ(help.out.rfind("usage: quillon-tool cast ", 0), 0u) << help.out;
+  const ToolRun version = Tool("--version");
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_TRUE(std::regex_match(version.out, std::regex("quillon-tool [0-9]+\\.[0-9]+\\.[0-9]+\n"))) << version.out;
 }
 
 }  // namespace

@@ -77,6 +77,38 @@ TEST_F(CompressCommandTest, ExpansionErrorsExitWithTheirMessage) {
   EXPECT_NE(errors_.find("no-such-file"), std::string::npos);
 }
 
+TEST_F(CompressCommandTest, AFailedExpansionLeavesTheOutputAsItWas) {
+  Write("in", cookie_test::MixedSample(3000, 9));
+  ASSERT_EQ(Tool("compress --method lzh " + Path("in") + " " + Path("item")), 0) << errors_;
+  Bytes badSum = Read("item");
+  badSum[13] ^= 1;
+  // 22 bytes claiming 2^31 - 1: one byte of LZH codes 48 bytes at the most.
+  Bytes claim{'S', 'P', 'I', 'S', 0x1A, 'L', 'Z', 'H', 0xFF, 0xFF, 0xFF, 0x7F, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  Write("bad-sum", badSum);
+  Write("claim", claim);
+  struct Case {
+    std::string input;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"bad-sum", "Bad checksum during expansion -- data may be invalid\n"},
+      {"claim", "The header claims 2147483647 bytes, more than 1 bytes of data can expand to\n"},
+      {".", "Cannot read " + Path(".") + "\n"},  // a folder
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    Write("out", Bytes{'k', 'e', 'p', 't'});
+    EXPECT_EQ(Tool("expand " + Path(c.input) + " " + Path("out")), 1);
+    EXPECT_EQ(errors_, c.error);
+    EXPECT_EQ(Read("out"), (Bytes{'k', 'e', 'p', 't'}));
+    EXPECT_FALSE(fs::exists(Path("out.tmp")));
+  }
+  // Nothing is left where no output was before.
+  EXPECT_EQ(Tool("expand " + Path("claim") + " " + Path("new")), 1);
+  EXPECT_FALSE(fs::exists(Path("new")));
+  EXPECT_FALSE(fs::exists(Path("new.tmp")));
+}
+
 TEST_F(CompressCommandTest, BadUsageExitsWithTwo) {
   Write("in", Bytes{'a'});
   const std::string in = Path("in");

@@ -1,6 +1,5 @@
 // quillon-tool cast: one full cast on a fresh reading state, then the lines
 // and the overview as the reading window would paste it.
-#include <charconv>
 #include <iostream>
 #include <optional>
 
@@ -23,27 +22,11 @@ class NoSideSteps final : public CastSideSteps {
   void WarnNoCastTime() override {}
 };
 
-std::optional<std::uint32_t> ParseSeed(const std::string& text) {
-  std::uint32_t value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc() || ptr != end) return std::nullopt;
-  return value;
-}
-
 std::optional<CastingMethod> ParseMethod(const std::string& text) {
   if (text == "coin") return CastingMethod::Coin;
   if (text == "yarrow") return CastingMethod::Yarrow;
   if (text == "modern") return CastingMethod::Modern;
   return std::nullopt;
-}
-
-std::string WithLfLineEnds(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c != '\r') out += c;
-  }
-  return out;
 }
 
 }  // namespace
