@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   fonts-liberation2 fonts-dejavu-core
   zip unzip lhasa
+  desktop-file-utils appstream dpkg-dev file
 )
 [ "${1:-}" = "--fuzz" ] && packages+=(clang libclang-rt-14-dev)
 

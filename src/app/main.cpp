@@ -1,7 +1,14 @@
 // quillon: the launcher and the reading window, taking turns on screen.
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <iostream>
+#include <string>
+#include <vector>
 
 #include "platform/application.h"
+#include "platform/command_line.h"
+#include "platform/data_files.h"
 #include "platform/qt_ui.h"
 #include "reading/reading_window.h"
 #include "help/qt_help_viewer.h"
@@ -11,13 +18,32 @@
 #include "settings/startup.h"
 #include "widgets/glyphs.h"
 
+namespace {
+
+const platform::ProgramInfo kProgram{
+    "quillon", QUILLON_VERSION,
+    "Cast I Ching readings, read both hexagrams with their texts and keep a journal of them."};
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  // --help, --version and unknown options are answered before the window
+  // system starts, so that they need no display.
+  if (const auto action = platform::ReadWindowedCommandLine({argv + (argc > 0 ? 1 : 0), argv + argc}, kProgram,
+                                                            std::cout, std::cerr);
+      action != platform::CommandLineAction::Run)
+    return platform::ExitCodeOf(action);
   platform::Application app(argc, argv);
   // No display name: Qt would append it to every caption.
   app.setApplicationName("quillon");
   platform::QtUi ui;
   platform::SetUi(&ui);
-  help::QtHelpViewer help(help::ArchiveHelpMemberLoader(), QCoreApplication::applicationDirPath());
+  platform::ReportSettingsEncodingFaults();
+  // The help file beside the program, else in the installed data folder.
+  const std::string programPath = QCoreApplication::applicationFilePath().toStdString();
+  help::QtHelpViewer help(help::ArchiveHelpMemberLoader(),
+                          QFileInfo(QString::fromStdString(platform::FindDataFile(programPath, "quillon.hlp")))
+                              .absolutePath());
   ui.SetHelpViewer(&help);
   app.setWindowIcon(widgets::ProgramIcon("quillon"));
 
@@ -31,6 +57,16 @@ int main(int argc, char** argv) {
   reading::TChingform readingWindow(state);
   launcher.SetReadingWindow(&readingWindow);
   readingWindow.SetLauncher(&launcher);
+  // Journal text still in the memo when the program ends waits in a draft
+  // file for the next start; closing asks nothing.
+  const QString journalDraft =
+      QDir(QString::fromStdString(environment.UserDataDir())).filePath("journal-draft.txt");
+  readingWindow.RestoreDraft(journalDraft);
+  if (!platform::DataFileExists(programPath, "quillon.bin"))
+    ui.ReportError(QString::fromStdString("Cannot open file quillon.bin. Looked in " +
+                                          platform::SearchedFoldersText(programPath) + "."));
   launcher.show();
-  return app.exec();
+  const int exitCode = app.exec();
+  readingWindow.KeepDraft(journalDraft);
+  return exitCode;
 }

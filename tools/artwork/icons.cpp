@@ -158,7 +158,7 @@ void MakeIcons(Output& output) {
   output.Write("resources/pictures/icons/CustMsg.bmp",
                ToPalette(DrawAppendPicture(), DialogColours(), 4),
                "overwrite-or-append dialog picture, background white (key)");
-  for (const int size : {16, 32, 48, 128}) {
+  for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
     const std::string suffix = "-" + std::to_string(size) + ".png";
     output.WritePng("resources/pictures/icons/quillon" + suffix, DrawQuillonIcon(size),
                     "window icon of quillon");

@@ -7,6 +7,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QMenu>
+#include <QListWidget>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QToolButton>
 #include <QWidget>
 #include <cstdio>
 
@@ -20,8 +26,17 @@
 #include "reading/pick_target_dialog.h"
 #include "settings/options_dialog.h"
 #include "shell/about_box.h"
+#include "shell/bookshelf_window.h"
 #include "help/qt_help_viewer.h"
+#include "journal/journal_window.h"
+#include "journal/overwrite_or_append_dialog.h"
+#include "journal/qt_journal_commands.h"
 #include "shell/launcher_window.h"
+#include "cookie/about_dialog.h"
+#include "cookie/cookie_window.h"
+#include "cookie/quick_help_dialog.h"
+#include "nougat_resources.h"
+#include "widgets/balloon_hint.h"
 #include "settings/startup.h"
 
 namespace {
@@ -37,7 +52,108 @@ bool Save(QWidget& window, const QDir& dir, const QString& name) {
   return true;
 }
 
+// A balloon on each side of the pointer with the launcher's settings, with
+// and without its shadow, over a striped backdrop that shows through the shading.
+bool SaveBalloons(const QDir& dir) {
+  widgets::TBalloonHint settings;
+  widgets::SetUpMainWindowBalloons(settings);
+  const QString hint =
+      "Casts both the primary and secondary hexagrams, producing a complete reading. This is the normal mode.";
+  const QPoint pointer = QGuiApplication::primaryScreen()->geometry().center();
+  const char* names[] = {"above-left", "above-right", "below-left", "below-right"};
+  bool ok = true;
+  for (int depth : {8, 0}) {
+    settings.SetShadowDepth(depth);
+    for (int side = 0; side < 4; ++side) {
+      settings.SetPosition(static_cast<widgets::BalloonPosition>(side));
+      widgets::TBalloonHintWindow balloon(&settings);
+      balloon.ShowHint(pointer, hint);
+      QImage picture(balloon.size() + QSize(24, 24), QImage::Format_RGB32);
+      QPainter painter(&picture);
+      for (int y = 0; y < picture.height(); y += 6) {
+        painter.fillRect(0, y, picture.width(), 3, QColor(192, 192, 192));
+        painter.fillRect(0, y + 3, picture.width(), 3, QColor(128, 160, 200));
+      }
+      painter.drawImage(12, 12, balloon.grab().toImage());
+      painter.end();
+      const QString path = dir.filePath(QString("balloon-%1%2.png").arg(names[side], depth > 0 ? "" : "-flat"));
+      ok &= picture.save(path);
+      std::printf("%s\n", qPrintable(path));
+    }
+  }
+  return ok;
+}
+
+// The first printed page of a memo. The entry is printed into a PDF file
+// (journal-printed.pdf), and the same page, painted by the same code at the
+// PDF's size and resolution, is saved as a picture.
+bool SavePrintedPage(const QPlainTextEdit& memo, const QDir& dir) {
+  const std::vector<QString> lines = journal::DisplayedLines(memo);
+  const QFont font = journal::PrinterFont(memo.font());
+  constexpr int kDpi = 100;
+  QSize page;
+  {
+    QPdfWriter pdf(dir.filePath("journal-printed.pdf"));
+    pdf.setResolution(kDpi);
+    page = QSize(pdf.width(), pdf.height());
+    journal::PaintLines(pdf, lines, font, Qt::black, [&pdf] { pdf.newPage(); });
+  }
+  QImage picture(page, QImage::Format_RGB32);
+  picture.setDotsPerMeterX(qRound(kDpi / 0.0254));
+  picture.setDotsPerMeterY(qRound(kDpi / 0.0254));
+  picture.fill(Qt::white);
+  bool firstPage = true;
+  journal::PaintLines(picture, lines, font, Qt::black, [&firstPage] { firstPage = false; });
+  const QString path = dir.filePath("journal-printed-page.png");
+  if (!firstPage || !picture.save(path)) {
+    std::fprintf(stderr, "gallery: cannot write %s on one page\n", qPrintable(path));
+    return false;
+  }
+  std::printf("%s\n", qPrintable(path));
+  return true;
+}
+
+// The journal manager with an entry loaded, the Load file question, and that entry printed.
+bool SaveJournalWindows(settings::AppState& state, reading::TChingform& reading, const QDir& out) {
+  const QDir journalDir(out.filePath("journal"));
+  journalDir.mkpath(".");
+  state.paths.JournalDir = journalDir.absolutePath().toStdString();
+  journal::SaveEntry(journalDir.filePath("Dec6-1.txt"),
+                     "Subject for this cast:\nWhere does the new work lead?\n\nCast on Dec. 6, 2026 at 10:14:32 AM\n\n"
+                     "The first line moves: begin small, and keep\tsteady.\nNotes:\n\tRead again next week.\n");
+  journal::SaveEntry(journalDir.filePath("Dec6-2.txt"), "A second entry of the day.\n");
+  journal::TJournalform browser(state);
+  browser.FLB1->setCurrentRow(0);
+  browser.FLB1DblClick();
+  bool ok = Save(browser, out, "journal-browser");
+  journal::TCustMsg question(reading.ParentBounds(), &reading);
+  ok &= Save(question, out, "journal-overwrite-or-append");
+  ok &= SavePrintedPage(*browser.Memo1, out);
+  return ok;
+}
+
 }  // namespace
+
+// The companion program: its window before and after a cast, its quick help
+// (readme.txt beside this program) and its about box.
+bool SaveCookieWindows(const QDir& dir) {
+  cookie::NougatState state;
+  state.programPath = QDir(QCoreApplication::applicationDirPath()).filePath("nougat").toStdString();
+  state.settingsFile = dir.filePath("gallery-nougat.ini").toStdString();
+  QFile::remove(QString::fromStdString(state.settingsFile));
+  cookie::TCookie window(state, NougatResources());
+  bool ok = Save(window, dir, "nougat-fresh");
+  window.bNewfortuneClick();
+  for (QToolButton* line : window.lines) {
+    if (line->isEnabled()) line->click();  // the panel shows the last changing line's fortune
+  }
+  ok &= Save(window, dir, "nougat-cast");
+  cookie::TQuickHelp help(state, window.frameGeometry(), &window);
+  ok &= Save(help, dir, "nougat-quick-help");
+  cookie::TAboutDlg about(window.frameGeometry(), &window);
+  ok &= Save(about, dir, "nougat-about");
+  return ok;
+}
 
 int main(int argc, char** argv) {
   platform::Application app(argc, argv);
@@ -69,6 +185,16 @@ int main(int argc, char** argv) {
   ok &= Save(launcher, out, "launcher");
   shell::TFormAbout about(state);
   ok &= Save(about, out, "about");
+  {
+    shell::TBooksform fresh(state);
+    ok &= Save(fresh, out, "bookshelf-fresh");
+    settings::ProfileFile profile(state.paths.SettingsFile);
+    shell::WriteCustomBook(profile, 1, {"/home/ann/books/river-notes.pdf", "Notes from the river journey"});
+    shell::WriteCustomBook(profile, 3, {"/home/ann/books/poems.txt", shell::DefaultBookTitle(3)});
+    shell::WriteCustomBook(profile, 5, {"/usr/bin/reader", "My e-book reader"});
+    shell::TBooksform configured(state);
+    ok &= Save(configured, out, "bookshelf-configured");
+  }
 
   reading::TChingform reading(state);
   ok &= Save(reading, out, "reading-fresh");
@@ -89,6 +215,7 @@ int main(int argc, char** argv) {
   reading::TLateralForm seventh(state, reading.ParentBounds(), reading.Random(), &reading);
   seventh.bLatClick();
   ok &= Save(seventh, out, "seventh-line");
+  ok &= SaveJournalWindows(state, reading, out);
 
   help::QtHelpViewer help(help::ArchiveHelpMemberLoader(), QCoreApplication::applicationDirPath());
   const std::string helpFile = state.helpFile;
@@ -98,5 +225,13 @@ int main(int argc, char** argv) {
   for (const char* window : {"main", "linesec", "gloss"}) {
     if (QWidget* shown = help.Window(window)) ok &= Save(*shown, out, QString("help-") + window);
   }
+  if (help::HelpWindow* main = help.Window("main")) {  // a search, its best topic chosen
+    main->OpenSearch();
+    main->SearchPanel()->SetQuery(QStringLiteral("modesty"));
+    main->SearchPanel()->ChooseRow(0);
+    ok &= Save(*main, out, "help-search");
+  }
+  ok &= SaveBalloons(out);
+  ok &= SaveCookieWindows(out);
   return ok ? 0 : 1;
 }
