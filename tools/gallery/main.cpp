@@ -20,6 +20,7 @@
 #include "platform/qt_ui.h"
 #include "reading/reading_window.h"
 #include "help/help_links.h"
+#include "hexagram/tables.h"
 #include "reading/picker_dialog.h"
 #include "reading/seventh_line_dialog.h"
 #include "reading/question_dialog.h"
@@ -225,6 +226,14 @@ int main(int argc, char** argv) {
   for (const char* window : {"main", "linesec", "gloss"}) {
     if (QWidget* shown = help.Window(window)) ok &= Save(*shown, out, QString("help-") + window);
   }
+  // A hexagram, one of its lines and an e-book chapter, as the reading window
+  // and the shelf open them.
+  help::ShowTopic(help, helpFile, help::PictogramTopic(hexagram::InternalFromKingWen(14)));
+  if (QWidget* shown = help.Window("main")) ok &= Save(*shown, out, "help-hexagram");
+  help::ShowTopicInLineWindow(help, helpFile, help::LineTopic(40, 6));
+  if (QWidget* shown = help.Window("linesec")) ok &= Save(*shown, out, "help-line");
+  help::ShowTopic(help, helpFile, 92101);  // The Tao Te Ching, chapter 1
+  if (QWidget* shown = help.Window("main")) ok &= Save(*shown, out, "help-ebook-chapter");
   if (help::HelpWindow* main = help.Window("main")) {  // a search, its best topic chosen
     main->OpenSearch();
     main->SearchPanel()->SetQuery(QStringLiteral("modesty"));
