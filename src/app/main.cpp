@@ -33,12 +33,9 @@ int main(int argc, char** argv) {
                                                             std::cout, std::cerr);
       action != platform::CommandLineAction::Run)
     return platform::ExitCodeOf(action);
-  platform::Application app(argc, argv);
-  // No display name: Qt would append it to every caption.
-  app.setApplicationName("quillon");
+  platform::Application app(argc, argv, "quillon");
   platform::QtUi ui;
   platform::SetUi(&ui);
-  platform::ReportSettingsEncodingFaults();
   // The help file beside the program, else in the installed data folder.
   const std::string programPath = QCoreApplication::applicationFilePath().toStdString();
   help::QtHelpViewer help(help::ArchiveHelpMemberLoader(),

@@ -28,12 +28,9 @@ int main(int argc, char** argv) {
                                                             std::cout, std::cerr);
       action != platform::CommandLineAction::Run)
     return platform::ExitCodeOf(action);
-  platform::Application app(argc, argv);
-  // No display name: Qt would append it to every caption.
-  app.setApplicationName("nougat");
+  platform::Application app(argc, argv, "nougat");
   platform::QtUi ui;
   platform::SetUi(&ui);
-  platform::ReportSettingsEncodingFaults();
   app.setWindowIcon(widgets::ProgramIcon("nougat"));
 
   const platform::QtStartupEnvironment environment;

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <exception>
 
+#include "platform/startup_environment.h"
 #include "platform/ui.h"
 
 namespace platform {
@@ -87,6 +88,11 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   // otherwise take the program down with it.
   setQuitOnLastWindowClosed(false);
   InstallFontSubstitutions();
+}
+
+Application::Application(int& argc, char** argv, const QString& programName) : Application(argc, argv) {
+  setApplicationName(programName);
+  ReportSettingsEncodingFaults();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

@@ -10,6 +10,10 @@ namespace platform {
 class Application : public QApplication {
  public:
   Application(int& argc, char** argv);
+  // A program of the suite: named `programName` (no display name, which Qt
+  // would append to every caption); settings files it cannot rewrite safely
+  // are reported in a box.
+  Application(int& argc, char** argv, const QString& programName);
   bool notify(QObject* receiver, QEvent* event) override;
 };
 
