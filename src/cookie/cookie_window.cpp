@@ -28,6 +28,7 @@
 #include "widgets/enter_key.h"
 #include "widgets/glyphs.h"
 #include "widgets/transparent_bitmap.h"
+#include "widgets/balloon_hint.h"
 
 namespace cookie {
 namespace {
@@ -109,6 +110,10 @@ TCookie::TCookie(NougatState& state, const ResourceModule& resources, QWidget* p
   setFont(font);
   setFixedSize(kClientWidth, kClientHeight);
   BuildControls();
+  // The program's hints show as balloons, as in the main program.
+  BH1 = new widgets::TBalloonHint(this);
+  BH1->setObjectName("BH1");
+  widgets::SetUpMainWindowBalloons(*BH1);
   FormCreate();
 }
 

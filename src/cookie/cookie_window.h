@@ -21,6 +21,7 @@ class QPushButton;
 class QToolButton;
 
 namespace widgets {
+class TBalloonHint;
 class TTransparentBitmap;
 }
 
@@ -71,6 +72,7 @@ class TCookie : public QWidget {
   QPushButton* bHelp = nullptr;
   QPushButton* bQuit = nullptr;
   QPlainTextEdit* Memo4 = nullptr;
+  widgets::TBalloonHint* BH1 = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

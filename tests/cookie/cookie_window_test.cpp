@@ -23,6 +23,7 @@
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
 #include "widgets/transparent_bitmap.h"
+#include "widgets/balloon_hint.h"
 
 namespace cookie {
 namespace {
@@ -93,6 +94,9 @@ TEST_F(CookieWindowTest, StartsWithQuestionMarksAndNothingToCopy) {
   EXPECT_TRUE(window.Memo1->toPlainText().isEmpty());
   EXPECT_TRUE(window.Label1->text().isEmpty());
   EXPECT_FALSE(window.HintsOn->isChecked());
+  ASSERT_NE(window.BH1, nullptr);  // hints show as balloons, as in the main program
+  EXPECT_EQ(window.BH1->objectName(), "BH1");
+  EXPECT_TRUE(window.BH1->Active());
   const std::pair<const char*, QString> captions[] = {
       {"Label8", "Where you are..."},
       {"Label6", "Where you're going..."},
