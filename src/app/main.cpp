@@ -2,7 +2,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,10 +29,7 @@ const platform::ProgramInfo kProgram{
 int main(int argc, char** argv) {
   // --help, --version and unknown options are answered before the window
   // system starts, so that they need no display.
-  if (const auto action = platform::ReadWindowedCommandLine({argv + (argc > 0 ? 1 : 0), argv + argc}, kProgram,
-                                                            std::cout, std::cerr);
-      action != platform::CommandLineAction::Run)
-    return platform::ExitCodeOf(action);
+  if (const std::optional<int> exitCode = platform::AnswerCommandLine(argc, argv, kProgram)) return *exitCode;
   platform::Application app(argc, argv, "quillon");
   platform::QtUi ui;
   platform::SetUi(&ui);

@@ -1,6 +1,6 @@
 // nougat: the I Ching fortune cookie, one window that lives as long as the program.
 #include <QCoreApplication>
-#include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,10 +24,7 @@ const platform::ProgramInfo kProgram{"nougat", QUILLON_VERSION,
 int main(int argc, char** argv) {
   // --help, --version and unknown options are answered before the window
   // system starts, so that they need no display.
-  if (const auto action = platform::ReadWindowedCommandLine({argv + (argc > 0 ? 1 : 0), argv + argc}, kProgram,
-                                                            std::cout, std::cerr);
-      action != platform::CommandLineAction::Run)
-    return platform::ExitCodeOf(action);
+  if (const std::optional<int> exitCode = platform::AnswerCommandLine(argc, argv, kProgram)) return *exitCode;
   platform::Application app(argc, argv, "nougat");
   platform::QtUi ui;
   platform::SetUi(&ui);

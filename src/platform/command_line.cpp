@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iostream>
 #include <ostream>
 #include <string_view>
 
@@ -59,6 +60,13 @@ CommandLineAction ReadWindowedCommandLine(const std::vector<std::string>& args, 
     return CommandLineAction::ExitUsage;
   }
   return CommandLineAction::Run;
+}
+
+std::optional<int> AnswerCommandLine(int argc, char** argv, const ProgramInfo& info) {
+  const CommandLineAction action =
+      ReadWindowedCommandLine({argv + (argc > 0 ? 1 : 0), argv + argc}, info, std::cout, std::cerr);
+  if (action == CommandLineAction::Run) return std::nullopt;
+  return ExitCodeOf(action);
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,5 +28,10 @@ CommandLineAction ReadWindowedCommandLine(const std::vector<std::string>& args, 
                                           std::ostream& out, std::ostream& err);
 
 std::string VersionText(const ProgramInfo& info);  // "quillon 1.0.0"
+
+// What a windowed program's main() does first: reads its own arguments
+// (argv[0] left out) on the standard streams; the exit code when the program
+// should end here (--help, --version, an unknown option), nothing when it runs.
+std::optional<int> AnswerCommandLine(int argc, char** argv, const ProgramInfo& info);
 
 }  // namespace platform
